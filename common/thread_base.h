@@ -1,0 +1,46 @@
+// One worker thread with a stop event.
+//
+// Only the owner starts and stops it, never the worker itself: a stop waits for that very thread.
+// The destructor does not stop it; the owner does so first.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+class CThreadBase {
+ public:
+  using ThreadFunction = DWORD(WINAPI*)(void* argument);
+
+  CThreadBase();
+  virtual ~CThreadBase();
+  CThreadBase(const CThreadBase&) = delete;
+  CThreadBase& operator=(const CThreadBase&) = delete;
+
+  // Runs `function`, or ThreadRun when it is null. False while an earlier thread has not been
+  // stopped, even one that has returned, and when no thread can be made.
+  bool StartThread(ThreadFunction function = nullptr, void* argument = nullptr);
+  // Signals the stop event and waits for the thread: 1, or 0 when there was none. A thread that
+  // outlasts the time-out is ended by force on Windows, and waited for on Linux.
+  int StopThread(DWORD timeoutMs = INFINITE);
+  // From a successful start to the end of the stop. For the owner.
+  bool HasThread() const { return thread_ != nullptr; }
+
+  // The rest is safe from any thread. The stop event stays signalled until the next start.
+  void SignalStop();
+  // The worker's pause: true as soon as a stop is asked for, false after the time.
+  bool WaitForStop(uint32_t milliseconds) const;
+  bool IsStopping() const { return WaitForStop(0); }
+
+ protected:
+  virtual DWORD ThreadRun() { return 0; }
+
+ private:
+  static DWORD WINAPI ThreadEntry(void* self);
+  DWORD Execute();
+
+  HANDLE thread_ = nullptr;
+  HANDLE stopEvent_;
+  ThreadFunction function_ = nullptr;
+  void* argument_ = nullptr;
+};

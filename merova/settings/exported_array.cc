@@ -1,0 +1,3 @@
+#include "merova/settings/exported_array.h"
+
+void LIBCOMMON_Release(void* array) { ::operator delete[](array); }
