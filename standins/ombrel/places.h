@@ -1,0 +1,18 @@
+// The few places that the stand-in has addresses for. No state.
+#pragma once
+
+#include "platform/win32.h"
+#include "standins/ombrel/coordinates.h"
+
+namespace ombrel {
+
+struct Place {
+  Position position;
+  LPCWSTR address;
+  LPCWSTR city;
+};
+
+// Null when none lies within half a degree.
+const Place* NearestPlace(Position position);
+
+}  // namespace ombrel
