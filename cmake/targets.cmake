@@ -75,6 +75,7 @@ endfunction()
 function(fleet_add_benchmark name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   _fleet_add_program(${name} bench SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES} bench_support)
+  add_dependencies(benchmarks ${name})
 endfunction()
 
 # fleet_add_fuzzer(NAME SOURCES file... LIBRARIES target...)

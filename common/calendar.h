@@ -29,6 +29,7 @@ void UnpackGPSTime(_tagGPSTime time, SYSTEMTIME& output);
 // counts as the earliest there is.
 int DiffSystemTimeSecond(const SYSTEMTIME& a, const SYSTEMTIME& b);
 
-// Local standard time as seconds since 1970; -1 when it cannot be converted.
+// Local standard time as seconds since 1970; -1 outside the years 1970 to 3000. Here any field that
+// is out of its range carries over.
 int64_t SystemTimeToTime64(const SYSTEMTIME& time);
 inline int64_t SystemTimeToTime(const SYSTEMTIME& time) { return SystemTimeToTime64(time); }

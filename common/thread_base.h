@@ -4,6 +4,7 @@
 // The destructor does not stop it; the owner does so first.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "platform/win32.h"
@@ -30,7 +31,7 @@ class CThreadBase {
   void SignalStop();
   // The worker's pause: true as soon as a stop is asked for, false after the time.
   bool WaitForStop(uint32_t milliseconds) const;
-  bool IsStopping() const { return WaitForStop(0); }
+  bool IsStopping() const { return stopping_; }
 
  protected:
   virtual DWORD ThreadRun() { return 0; }
@@ -41,6 +42,7 @@ class CThreadBase {
 
   HANDLE thread_ = nullptr;
   HANDLE stopEvent_;
+  std::atomic<bool> stopping_ = false;  // the event's state, without a system call
   ThreadFunction function_ = nullptr;
   void* argument_ = nullptr;
 };

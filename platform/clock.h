@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// The end of the year 3000; calendar times run from 1970 to here.
+inline constexpr int64_t kLastUnixTime = 32535215999;
+
 // Milliseconds from an arbitrary start; never goes back.
 int64_t SteadyMs();
 // The same in 32 bits, wrapping after 49.7 days like GetTickCount.

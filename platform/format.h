@@ -22,6 +22,16 @@ namespace platform {
 struct FormatArg {
   enum class Kind { kInt, kUnsigned, kInt64, kUnsigned64, kDouble, kNarrow, kWide, kPointer };
 
+  static constexpr std::string_view kModifiers = "0123456789.+- #lhz";
+
+  static constexpr bool Accepts(char conversion, Kind kind) {
+    const std::string_view fitting = kind == Kind::kDouble                          ? "feEgG"
+                                     : kind == Kind::kNarrow || kind == Kind::kWide ? "s"
+                                     : kind == Kind::kPointer                       ? "p"
+                                                                                    : "diuxXoc";
+    return fitting.find(conversion) != fitting.npos;
+  }
+
   template <class T>
   static constexpr Kind KindOf() {
     if constexpr (std::is_enum_v<T>) {
@@ -93,12 +103,11 @@ class CheckedFormat {
   consteval CheckedFormat(const Char* text) : text_(text) {
     using Kind = FormatArg::Kind;
     constexpr Kind kinds[] = {FormatArg::KindOf<Args>()..., Kind::kPointer};
-    constexpr std::string_view kModifiers = "0123456789.+- #lhz";
     size_t used = 0;
     for (const Char* c = text; *c != 0; ++c) {
       if (*c != '%' || *++c == '%') continue;
-      while (kModifiers.find(static_cast<char>(*c)) != kModifiers.npos) ++c;
-      if (used == sizeof...(Args) || !Accepts(static_cast<char>(*c), kinds[used++])) {
+      while (FormatArg::kModifiers.find(static_cast<char>(*c)) != std::string_view::npos) ++c;
+      if (used == sizeof...(Args) || !FormatArg::Accepts(static_cast<char>(*c), kinds[used++])) {
         FormatDoesNotMatchItsArguments();
       }
     }
@@ -109,15 +118,6 @@ class CheckedFormat {
   std::basic_string_view<Char> view() const { return ViewOf(text_); }
 
  private:
-  static constexpr bool Accepts(char conversion, FormatArg::Kind kind) {
-    using Kind = FormatArg::Kind;
-    const std::string_view fitting = kind == Kind::kDouble                          ? "feEgG"
-                                     : kind == Kind::kNarrow || kind == Kind::kWide ? "s"
-                                     : kind == Kind::kPointer                       ? "p"
-                                                                                    : "diuxXoc";
-    return fitting.find(conversion) != fitting.npos;
-  }
-
   const Char* text_;
 };
 

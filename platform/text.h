@@ -21,10 +21,31 @@ constexpr std::basic_string_view<Char> ViewOf(const Char* text) {
   return text ? std::basic_string_view<Char>(text) : std::basic_string_view<Char>();
 }
 
+// The same, but no longer than `length` unless that is negative.
+template <class Char>
+constexpr std::basic_string_view<Char> ViewOf(const Char* text, int length) {
+  if (text == nullptr || length < 0) return ViewOf(text);
+  size_t size = 0;
+  while (size < static_cast<size_t>(length) && text[size] != 0) ++size;
+  return {text, size};
+}
+
 // Bytes that the code page does not know become U+FFFD (UTF-8) or '?'.
 WString Decode(UINT codePage, std::string_view bytes);
 // Characters that the code page lacks become '?'; an unpaired surrogate becomes U+FFFD in UTF-8.
 std::string Encode(UINT codePage, WStringView text);
+
+// The text in the width of `To`; the 8-bit width is the ANSI code page.
+template <class To, class From>
+std::basic_string<To> InWidth(std::basic_string_view<From> text) {
+  if constexpr (sizeof(To) == sizeof(From)) {
+    return std::basic_string<To>(text);
+  } else if constexpr (sizeof(To) == 1) {
+    return Encode(CP_ACP, text);
+  } else {
+    return Decode(CP_ACP, text);
+  }
+}
 
 // Only ASCII letters have a case.
 template <class Char>
@@ -38,6 +59,10 @@ constexpr Char ToLower(Char c) {
 int CompareNoCase(std::string_view a, std::string_view b);
 int CompareNoCase(WStringView a, WStringView b);
 
+template <class Char>
+constexpr bool IsSpace(Char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 // Without the white space at both ends.
 WStringView Trimmed(WStringView text);
 

@@ -33,7 +33,7 @@ HANDLE CreateEventW(std::nullptr_t security, BOOL manualReset, BOOL signalled, s
 BOOL SetEvent(HANDLE event);
 BOOL ResetEvent(HANDLE event);
 HANDLE CreateThread(std::nullptr_t security, size_t stackSize, LPTHREAD_START_ROUTINE routine,
-                    LPVOID argument, DWORD flags, DWORD* threadId);
+                    LPVOID argument, DWORD flags, std::nullptr_t threadId);
 // A thread cannot be ended by force here: this waits until it returns.
 BOOL TerminateThread(HANDLE thread, DWORD exitCode);
 DWORD GetCurrentThreadId();
@@ -54,7 +54,6 @@ BOOL FileTimeToSystemTime(const FILETIME* fileTime, SYSTEMTIME* time);
 BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local);
 BOOL FileTimeToDosDateTime(const FILETIME* fileTime, WORD* date, WORD* time);
 
-// Both cover the years 1970 to 3000.
 using __time64_t = int64_t;
 int _localtime64_s(std::tm* calendar, const __time64_t* seconds);
 __time64_t _mktime64(std::tm* calendar);
@@ -154,13 +153,10 @@ void OutputDebugStringA(LPCSTR text);
 HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, std::nullptr_t security,
                    DWORD disposition, DWORD attributes, std::nullptr_t templateFile);
 DWORD GetFileAttributesA(LPCSTR path);
-BOOL CreateDirectoryA(LPCSTR path, std::nullptr_t security);
 BOOL DeleteFileA(LPCSTR path);
 BOOL MoveFileA(LPCSTR from, LPCSTR to);
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* entry);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* entry);
-DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, std::nullptr_t filePart);
-DWORD GetLongPathNameA(LPCSTR path, LPSTR buffer, DWORD size);
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer,
                                DWORD size, LPCSTR path);
@@ -169,13 +165,10 @@ UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int fallback, LPCSTR path
 #define WIN32_FIND_DATA PLATFORM_TEXT_CALL(WIN32_FIND_DATA)
 #define CreateFile PLATFORM_TEXT_CALL(CreateFile)
 #define GetFileAttributes PLATFORM_TEXT_CALL(GetFileAttributes)
-#define CreateDirectory PLATFORM_TEXT_CALL(CreateDirectory)
 #define DeleteFile PLATFORM_TEXT_CALL(DeleteFile)
 #define MoveFile PLATFORM_TEXT_CALL(MoveFile)
 #define FindFirstFile PLATFORM_TEXT_CALL(FindFirstFile)
 #define FindNextFile PLATFORM_TEXT_CALL(FindNextFile)
-#define GetFullPathName PLATFORM_TEXT_CALL(GetFullPathName)
-#define GetLongPathName PLATFORM_TEXT_CALL(GetLongPathName)
 #define GetModuleFileName PLATFORM_TEXT_CALL(GetModuleFileName)
 #define GetPrivateProfileString PLATFORM_TEXT_CALL(GetPrivateProfileString)
 #define GetPrivateProfileInt PLATFORM_TEXT_CALL(GetPrivateProfileInt)

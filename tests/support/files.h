@@ -21,6 +21,7 @@ void Write(const WString& path, std::string_view bytes);
 // Empty when there is no such file.
 std::string Read(const WString& path);
 bool Exists(const WString& path);
+bool IsFolder(const WString& path);
 // The names in a folder, without "." and "..".
 std::vector<WString> List(const WString& folder);
 // A file, or a folder with all in it. Nothing when it is not there.

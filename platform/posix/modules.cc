@@ -1,0 +1,46 @@
+// The program and its shared libraries. An HMODULE is the loader's handle, which is its link map.
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "platform/posix/native_path.h"
+
+HMODULE GetModuleHandleW(std::nullptr_t) {
+  return static_cast<HMODULE>(dlopen(nullptr, RTLD_LAZY));
+}
+
+BOOL GetModuleHandleExW(DWORD flags, LPCWSTR address, HMODULE* module) {
+  Dl_info symbol;
+  void* map = nullptr;
+  const bool found = (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) != 0 &&
+                     dladdr1(address, &symbol, &map, RTLD_DL_LINKMAP) != 0;
+  *module = found ? static_cast<HMODULE>(map) : nullptr;
+  return found;
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size) {
+  // The program's own map has no name.
+  const char* name = module != nullptr ? reinterpret_cast<const link_map*>(module)->l_name : "";
+  char resolved[PATH_MAX];
+  if (realpath(*name != 0 ? name : "/proc/self/exe", resolved) == nullptr) return 0;
+  const WString path = platform::WindowsPath(resolved);
+  const size_t copied = platform::CopyText<WCHAR>(path, buffer, size);
+  return copied < path.size() ? size : static_cast<DWORD>(copied);
+}
+
+HMODULE LoadLibraryW(LPCWSTR path) {
+  const WStringView name = platform::ViewOf(path);
+  const bool searched = name.find_first_of(u"\\/") == name.npos;
+  const std::string native =
+      searched ? platform::Encode(CP_UTF8, name) : platform::NativePath(name);
+  return native.empty() ? nullptr : static_cast<HMODULE>(dlopen(native.c_str(), RTLD_LAZY));
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
+  return module != nullptr ? reinterpret_cast<FARPROC>(dlsym(module, name)) : nullptr;
+}
+
+BOOL FreeLibrary(HMODULE module) { return module != nullptr && dlclose(module) == 0; }

@@ -1,0 +1,3 @@
+#include "platform/file.h"
+
+WString platform::SystemPath(WStringView path) { return WString(path); }
