@@ -6,11 +6,21 @@
 
 #include <cstdint>
 
-#include "platform/win32.h"
+#include "platform/clock.h"
 #include "records/gps_time.h"
 
 // True when at least `milliseconds` have passed since `stamp`, a platform::TickCount().
 bool IsTickPassed(uint32_t stamp, uint32_t milliseconds);
+
+// Measures the time since it was made or last restarted.
+class Stopwatch {
+ public:
+  void Restart() { stamp_ = platform::TickCount(); }
+  bool Passed(uint32_t milliseconds) const { return IsTickPassed(stamp_, milliseconds); }
+
+ private:
+  uint32_t stamp_ = platform::TickCount();
+};
 
 // Each of these returns its output, which may be its input. What cannot be converted gives all
 // zeros.

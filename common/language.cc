@@ -1,20 +1,18 @@
 #include "common/language.h"
 
-#include <atomic>
 #include <iterator>
-#include <memory>
 
+#include "common/lazy.h"
 #include "platform/file.h"
 
 namespace {
 
 constexpr int kLongestText = 258;
 
-// Ready before any static object is built; frees the table at unload if nobody has.
-constinit struct GlobalTable {
-  ~GlobalTable() { ReleaseLanguage(); }
-  std::atomic<CLanguage*> table = nullptr;
-} global;
+// Frees the table at unload if nobody has.
+constinit struct GlobalTable : Lazy<CLanguage> {
+  ~GlobalTable() { Free(); }
+} table;
 
 }  // namespace
 
@@ -53,14 +51,9 @@ bool FindStringInCache(const CLanguage::Cache& cache, int id, WString& text) {
   return found != cache.end();
 }
 
-CLanguage* GetLanguage() {
-  CLanguage* table = global.table;
-  if (table != nullptr) return table;
-  auto fresh = std::make_unique<CLanguage>();
-  return global.table.compare_exchange_strong(table, fresh.get()) ? fresh.release() : table;
-}
+CLanguage* GetLanguage() { return table.Get(); }
 
-void ReleaseLanguage() { delete global.table.exchange(nullptr); }
+void ReleaseLanguage() { table.Free(); }
 
 CString Text(TextId id) {
   if (id == kNoText) return {};

@@ -1,4 +1,4 @@
-// Finding a function that a program or a shared library exports.
+// Shared libraries at run time: finding an export, and staying loaded.
 #pragma once
 
 #include "platform/win32.h"
@@ -11,5 +11,21 @@ Function* FindExport(HMODULE module, const char* name) {
   // Only void (*)() may become any other function pointer without a warning.
   return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
+
+// While one lives, the library that it is built into stays in memory although the host unloads it.
+// Make and destroy it in a call from the host.
+class LibraryPin {
+ public:
+  LibraryPin() {
+    static constexpr WCHAR kInsideThisModule[1] = {};
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, kInsideThisModule, &module_);
+  }
+  ~LibraryPin() { FreeLibrary(module_); }
+  LibraryPin(const LibraryPin&) = delete;
+  LibraryPin& operator=(const LibraryPin&) = delete;
+
+ private:
+  HMODULE module_ = nullptr;
+};
 
 }  // namespace platform

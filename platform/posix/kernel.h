@@ -145,8 +145,12 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR fallback, L
 UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, int fallback, LPCWSTR path);
 BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR path);
 
-// Goes to standard error when the environment variable FLEET_DEBUG_OUTPUT is set.
+// Diagnostics
+
+// See platform/debug_output.h.
 void OutputDebugStringA(LPCSTR text);
+// The value of errno.
+DWORD GetLastError();
 
 // The 8-bit forms, for texts in the ANSI code page
 

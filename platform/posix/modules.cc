@@ -17,6 +17,9 @@ BOOL GetModuleHandleExW(DWORD flags, LPCWSTR address, HMODULE* module) {
   void* map = nullptr;
   const bool found = (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) != 0 &&
                      dladdr1(address, &symbol, &map, RTLD_DL_LINKMAP) != 0;
+  if (found && (flags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT) == 0) {
+    dlopen(static_cast<const link_map*>(map)->l_name, RTLD_LAZY | RTLD_NOLOAD);
+  }
   *module = found ? static_cast<HMODULE>(map) : nullptr;
   return found;
 }
