@@ -28,4 +28,5 @@
 #undef GetCurrentTime
 #else
 #include "platform/posix/kernel.h"
+#include "platform/posix/registry.h"
 #endif

@@ -10,3 +10,11 @@ MEROVA_API CString GetFileName(TextArg path);
 MEROVA_API int IsFileEixt(LPCWSTR path, unsigned& size);
 // 1 when the folder existed. Otherwise it tries to create it, and answers 0 either way.
 MEROVA_API int CheckQuarlConfigPath(LPCWSTR folder);
+
+namespace merova {
+
+// A text from outside as the name of a file or folder that cannot leave its parent: characters that
+// no name may hold become '_', and so do the dots of a name that is only dots.
+CString SafeFileName(TextArg name);
+
+}  // namespace merova

@@ -22,7 +22,10 @@ inline constexpr int kAudioMonitor = 624;
 inline constexpr int kPtz = 626;
 inline constexpr int kTrack = 631;
 inline constexpr int kPlayback = 641;
+
+// The server lists these two for the users who may not use them.
 inline constexpr int kAlarmShield = 662;
+inline constexpr int kDeniedHostFunction = 680;  // only the host knows what it is
 }  // namespace privilege
 
 DECLARE_SINGLETON(MEROVA_API, CUserPrivilegeManger);

@@ -1,4 +1,6 @@
 // Joining, filling in and taking apart display texts. No state.
+//
+// The arguments of a function that appends must not point into the text that it appends to.
 #pragma once
 
 #include "merova/settings/api.h"
