@@ -23,8 +23,8 @@ class MEROVA_API CWebUrl : public CStaticObject<CWebUrl> {
   // Any other stays as it is. A '[' that is not closed is dropped, with all up to the next one.
   CString FormatWebUrl(TextArg pattern, CDevBase* device) const;
 
-  // The web client; `embedded` tells it that it runs inside the host.
-  CString GetWebInfoManager(int embedded) const;
+  // The web client. A non-zero flag adds "ctype=1".
+  CString GetWebInfoManager(int withClientType) const;
   // The staff of a vehicle.
   CString GetBrellanOtherInfo(int vehicleId) const;
   // The page of a custom menu; empty when it has none.
