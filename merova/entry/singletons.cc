@@ -2,7 +2,22 @@
 // from bottom to top, so each may use those above it.
 
 #include "common/log_file.h"
+#include "merova/settings/app_info.h"
+#include "merova/settings/layout_switches.h"
+#include "merova/settings/privileges.h"
+#include "merova/settings/server_version.h"
 #include "merova/settings/static_object.h"
+#include "merova/settings/user_map_config.h"
+#include "merova/settings/variants.h"
+#include "merova/settings/web_url.h"
 
 // The logger comes first, so that it is the last to go.
 [[maybe_unused]] static const CLogFile& kLog = GetGlobalLog();
+
+DEFINE_SINGLETON(CSvrVer);
+DEFINE_SINGLETON(CVersionsMgr);
+DEFINE_SINGLETON(CMgrAppInfo);
+DEFINE_SINGLETON(CWebUrl);
+DEFINE_SINGLETON(CUserPrivilegeManger);
+DEFINE_SINGLETON(CLayoutMgr);
+DEFINE_SINGLETON(CUserMapConfig);
