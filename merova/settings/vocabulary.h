@@ -10,7 +10,7 @@ namespace vocabulary {
 inline constexpr int kUnitName = 1;  // what a vehicle or person goes by
 inline constexpr int kCompany = 5;
 inline constexpr int kStoppedAccOff = 13;
-inline constexpr int kMoving = 14;
+inline constexpr int kFatigueDriving = 14;
 inline constexpr int kRootGroup = 15;
 inline constexpr int kStoppedAccOn = 16;
 
