@@ -56,7 +56,9 @@ class MEROVA_API CMgrConfig : public CStaticObject<CMgrConfig> {
 
   void InitAppPath();
   void InitAppDataPath();
-  void SetLogin(const CString& user, const CString& server);
+  void SetUpStart();
+  void SetUpLogin();
+  CString Copy(const CString& folder) const;
   CString Created(const CString& folder) const;
 
   CString programFolder_;

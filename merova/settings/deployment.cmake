@@ -1,6 +1,7 @@
 # The values that differ from one deployment to the next; they end up in deployment.h. The defaults
 # name no real host: .invalid never resolves, and the numeric ranges are kept for documentation.
 
+set(FLEET_WEB_GIS_URL http://gis.invalid/ CACHE STRING "Default address of the web GIS page")
 set(FLEET_BACK_TALK_SERVER back-talk.invalid CACHE STRING "Default back-office talk-back server")
 set(FLEET_SORVANE_SERVER sorvane.invalid CACHE STRING "Default server of the Sorvane edition")
 set(FLEET_TARVISK_SERVER tarvisk.invalid CACHE STRING "Default server of the Tarvisk edition")

@@ -47,4 +47,10 @@ CString SafeFileName(TextArg name) {
   return safe;
 }
 
+void CopyIfMissing(LPCWSTR original, LPCWSTR copy) {
+  if (CopyFileW(original, copy, /*failIfExists=*/TRUE)) {
+    SetFileAttributesW(copy, FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
 }  // namespace merova

@@ -17,4 +17,8 @@ namespace merova {
 // no name may hold become '_', and so do the dots of a name that is only dots.
 CString SafeFileName(TextArg name);
 
+// Gives the user a copy of one of the installation's files, unless there is one already. The copy
+// can be written even when the original cannot.
+void CopyIfMissing(LPCWSTR original, LPCWSTR copy);
+
 }  // namespace merova

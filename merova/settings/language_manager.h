@@ -8,6 +8,9 @@
 #include "platform/mfc/string.h"
 
 class CComboBox;
+namespace merova {
+class LanguageList;
+}
 
 DECLARE_SINGLETON(MEROVA_API, CLangMgr);
 
@@ -19,7 +22,7 @@ class MEROVA_API CLangMgr : public CStaticObject<CLangMgr> {
   static constexpr int kWrite = 2;
   static constexpr int kRead = 3;
 
-  // Only the program folder is used.
+  // Starts a run: the current language is not fixed yet. Only the program folder is used.
   void CheckLanguageIni(const CString& appDataFolder, const CString& programFolder);
   // Points the library's text table at the current language. Call it after the settings store's
   // Init. When the language's file is missing, every text is empty.
@@ -61,7 +64,7 @@ class MEROVA_API CLangMgr : public CStaticObject<CLangMgr> {
   CLangMgr();
   virtual ~CLangMgr();
 
-  CString ListPath();
+  merova::LanguageList List();
 
   CMutexLock lock_;  // guards all below
   CString currentFile_;
