@@ -3,10 +3,16 @@
 
 #include "common/log_file.h"
 #include "merova/settings/app_info.h"
+#include "merova/settings/client_folders.h"
+#include "merova/settings/language_manager.h"
 #include "merova/settings/layout_switches.h"
+#include "merova/settings/logo.h"
 #include "merova/settings/privileges.h"
 #include "merova/settings/server_version.h"
+#include "merova/settings/settings_store.h"
 #include "merova/settings/static_object.h"
+#include "merova/settings/system_name.h"
+#include "merova/settings/theme_paths.h"
 #include "merova/settings/user_map_config.h"
 #include "merova/settings/variants.h"
 #include "merova/settings/web_url.h"
@@ -14,10 +20,16 @@
 // The logger comes first, so that it is the last to go.
 [[maybe_unused]] static const CLogFile& kLog = GetGlobalLog();
 
+DEFINE_SINGLETON(CMgrConfig);
+DEFINE_SINGLETON(CLangMgr);
+DEFINE_SINGLETON(CConfigHaldenINI);
 DEFINE_SINGLETON(CSvrVer);
 DEFINE_SINGLETON(CVersionsMgr);
+DEFINE_SINGLETON(CConfigSystemName);
 DEFINE_SINGLETON(CMgrAppInfo);
 DEFINE_SINGLETON(CWebUrl);
 DEFINE_SINGLETON(CUserPrivilegeManger);
 DEFINE_SINGLETON(CLayoutMgr);
+DEFINE_SINGLETON(CMgrLogo);
+DEFINE_SINGLETON(CPathManager);
 DEFINE_SINGLETON(CUserMapConfig);

@@ -2,11 +2,13 @@
 
 #include <sys/file.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "platform/file.h"
+#include "platform/format.h"
 #include "platform/posix/descriptor.h"
 #include "platform/posix/kernel_object.h"
 #include "platform/posix/native_path.h"
@@ -133,6 +135,23 @@ DWORD GetTempPathW(DWORD size, LPWSTR buffer) {
   const std::string_view folder = platform::ViewOf(getenv("TMPDIR"));
   const WString path = platform::WindowsPath(folder.empty() ? "/tmp" : folder) + u'\\';
   return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
+}
+
+UINT GetTempFileNameW(LPCWSTR folder, LPCWSTR prefix, UINT, LPWSTR buffer) {
+  WString stem(platform::ViewOf(folder));
+  if (!stem.ends_with(u'\\')) stem += u'\\';
+  stem += platform::ViewOf(prefix, 3);
+  for (UINT number = 1; number <= 0xFFFF; ++number) {
+    const WString path = platform::Sprintf(u"%s%X.tmp", stem, number);
+    if (path.size() >= MAX_PATH) break;
+    if (FILE* file = std::fopen(NativePathToCreate(path.c_str()).c_str(), "wxe")) {
+      std::fclose(file);
+      platform::CopyText<WCHAR>(path, buffer, MAX_PATH);
+      return number;
+    }
+    if (errno != EEXIST) break;
+  }
+  return 0;
 }
 
 BOOL SHGetSpecialFolderPathW(HWND, LPWSTR path, int folder, BOOL create) {

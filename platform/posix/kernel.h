@@ -112,6 +112,8 @@ BOOL FindClose(HANDLE search);
 DWORD GetFullPathNameW(LPCWSTR path, DWORD size, LPWSTR buffer, std::nullptr_t filePart);
 DWORD GetLongPathNameW(LPCWSTR path, LPWSTR buffer, DWORD size);
 DWORD GetTempPathW(DWORD size, LPWSTR buffer);
+// Always picks the number itself and creates the file. The buffer has MAX_PATH characters.
+UINT GetTempFileNameW(LPCWSTR folder, LPCWSTR prefix, UINT unique, LPWSTR buffer);
 
 // Modules
 
