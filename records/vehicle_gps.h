@@ -95,8 +95,8 @@ union GpsMultiUse {
     uint16_t alarms;
   } control;
   struct {
-    uint16_t alarm1 : 1;
-    uint16_t alarm2 : 1;
+    uint16_t coverOpen : 1;
+    uint16_t alarm : 1;
     uint16_t reserved : 14;
     uint16_t load; /* 0.1 t */
   } loadSensor;

@@ -16,6 +16,7 @@
 #include "merova/settings/user_map_config.h"
 #include "merova/settings/variants.h"
 #include "merova/settings/web_url.h"
+#include "merova/status/mgr_jtt.h"
 
 // The logger comes first, so that it is the last to go.
 [[maybe_unused]] static const CLogFile& kLog = GetGlobalLog();
@@ -28,6 +29,7 @@ DEFINE_SINGLETON(CVersionsMgr);
 DEFINE_SINGLETON(CConfigSystemName);
 DEFINE_SINGLETON(CMgrAppInfo);
 DEFINE_SINGLETON(CWebUrl);
+DEFINE_SINGLETON(CMgrJTT);
 DEFINE_SINGLETON(CUserPrivilegeManger);
 DEFINE_SINGLETON(CLayoutMgr);
 DEFINE_SINGLETON(CMgrLogo);
