@@ -52,3 +52,10 @@ using HANDLE = void*;
 using HMODULE = platform::Module*;
 using HINSTANCE = HMODULE;
 using HWND = platform::Window*;
+
+struct POINT {
+  LONG x, y;
+};
+struct RECT {
+  LONG left, top, right, bottom;
+};
