@@ -7,7 +7,6 @@
 #include "platform/posix/types.h"
 
 namespace platform {
-struct GdiObject;
 struct Bitmap;
 struct Brush;
 struct Font;
