@@ -17,10 +17,6 @@ struct Menu;
 }  // namespace platform
 using HMENU = platform::Menu*;  // only ever the id of a child window
 
-struct RECT {
-  LONG left, top, right, bottom;
-};
-
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
 inline constexpr DWORD WS_VISIBLE = 0x10000000;
