@@ -6,6 +6,7 @@
 #include "common/language.h"
 #include "merova/settings/settings_store.h"
 
+using merova::kLastMarkerType;
 using merova::Settings;
 
 namespace {
@@ -56,7 +57,6 @@ constexpr CodeRow kPlateColors[] = {
     {8, TextId{84271}}, {91, TextRange{84271, 2}}, {93, TextId{84270}}, {94, TextId{84273}},
 };
 
-constexpr int kLastMarkerType = 12;
 constexpr CodeRow kMarkerTypes[] = {
     {1, TextRange{69419, 9}}, {10, TextRange{69434, 2}}, {12, TextId{69428}}};
 

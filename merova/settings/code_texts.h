@@ -23,6 +23,10 @@ MEROVA_API CString GetDevCtrlTypeStr(int type, int parameter);
 // The colour of a number plate.
 MEROVA_API CString GetColorByIndex(int color);
 
+namespace merova {
+inline constexpr int kLastMarkerType = 12;
+}  // namespace merova
+
 // Empty outside the types 1 to 12. The names are fixed by the first call, for the whole run.
 MEROVA_API CString GetMarkerTypeName(int type);
 // Appends an empty item with the data -1, then the types 2 to 12, each with its type as data.
