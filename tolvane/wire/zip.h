@@ -1,10 +1,9 @@
 // Reads one named item of a ZIP archive that lies in memory. No state; safe from any thread.
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string_view>
-#include <vector>
+
+#include "tolvane/wire/bytes.h"
 
 namespace tolvane {
 
@@ -13,7 +12,6 @@ namespace tolvane {
 //
 // False, with `block` as it was, when the archive or the item is missing or damaged: the item must
 // be stored or deflated, at most 512 MiB long, and have the size and the CRC-32 that it declares.
-bool ExtractZipItem(std::span<const uint8_t> archive, std::string_view name,
-                    std::vector<uint8_t>& block);
+bool ExtractZipItem(ByteView archive, std::string_view name, Bytes& block);
 
 }  // namespace tolvane
