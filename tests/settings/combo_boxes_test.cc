@@ -2,8 +2,10 @@
 
 #include "merova/settings/code_texts.h"
 #include "merova/settings/deployment.h"
+#include "merova/settings/language_manager.h"
 #include "platform/mfc/combo_box.h"
 #include "tests/settings/environment_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -46,6 +48,17 @@ TEST_F(EnvironmentComboBoxTest, PlaceholderAddressesReplaceTheItems) {
   std::string expected;
   for (const std::string& name : names) expected += name + "=0 ";
   EXPECT_EQ(Items(), expected);
+}
+
+TEST_F(EnvironmentComboBoxTest, OtherLanguagesAlsoShowTheirOwnName) {
+  test_files::Write(
+      AppFile(_T("Lang.ini")),
+      "[LANGUAGE]\r\nCOUNT=3\r\n[LANG0]\r\nNAME0=Deutsch\r\n[LANG2]\r\nNAME2=Suomi\r\n"
+      "[LANG1]\r\nNAME0=German\r\nNAME1=English\r\nNAME2=Finnish\r\n");
+  CLangMgr::GetInstance()->SaveLang(1);
+  CLangMgr::GetInstance()->InitLangCmb(&box_);
+  EXPECT_EQ(Items(), "German(Deutsch)=0 English=1 Finnish(Suomi)=2 ");
+  EXPECT_EQ(box_.GetCurSel(), 1);
 }
 
 }  // namespace
