@@ -2,6 +2,11 @@
 // from bottom to top, so each may use those above it.
 
 #include "common/log_file.h"
+#include "merova/model/abnormal_io.h"
+#include "merova/model/alarm_shield.h"
+#include "merova/model/change_tracker.h"
+#include "merova/model/factory.h"
+#include "merova/model/registry.h"
 #include "merova/settings/app_info.h"
 #include "merova/settings/client_folders.h"
 #include "merova/settings/language_manager.h"
@@ -24,14 +29,19 @@
 DEFINE_SINGLETON(CMgrConfig);
 DEFINE_SINGLETON(CLangMgr);
 DEFINE_SINGLETON(CConfigHaldenINI);
+DEFINE_SINGLETON(CVRQAbnormalIO);
+DEFINE_SINGLETON(CVehicleBaseMgr);
 DEFINE_SINGLETON(CSvrVer);
 DEFINE_SINGLETON(CVersionsMgr);
 DEFINE_SINGLETON(CConfigSystemName);
 DEFINE_SINGLETON(CMgrAppInfo);
 DEFINE_SINGLETON(CWebUrl);
+DEFINE_SINGLETON(CFactory);
 DEFINE_SINGLETON(CMgrJTT);
+DEFINE_SINGLETON(CVMgrDeviceUserAlarmShield);
 DEFINE_SINGLETON(CUserPrivilegeManger);
 DEFINE_SINGLETON(CLayoutMgr);
 DEFINE_SINGLETON(CMgrLogo);
 DEFINE_SINGLETON(CPathManager);
 DEFINE_SINGLETON(CUserMapConfig);
+DEFINE_SINGLETON(CChangeInfoTracker);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "merova/settings/api.h"
 #include "records/vehicle_gps.h"
@@ -32,8 +31,6 @@ class MEROVA_API CDevStatus {
   // Nothing but the time is filled.
   int IsEmptyGps() const;
   int HasValidGpsTime() const;
-  // From the GPS time until now; nothing without a valid GPS time.
-  std::optional<int64_t> SecondsSinceReport() const;
 
   // A V7 server says whether the service has expired; for the others the end date decides. An end
   // on a day that its month lacks runs over into the next month. Null is ignored.
@@ -58,5 +55,7 @@ inline constexpr _tagGPSVehicleGps kZeroGps{};
 
 // From a GPS time, which is local time, until now.
 int64_t SecondsSince(_tagGPSTime time);
+// The silence after which an offline device counts as lost; 0 or less: never.
+int64_t LostAfterSeconds();
 
 }  // namespace merova

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -358,18 +359,26 @@ class MEROVA_API CVehicleBase : public CObject, public CRefCount {
     member = std::move(value);
   }
   template <class Predicate>
-  CDevBase* FindDevice(Predicate predicate) const;
+  CDevBase* FindDevice(Predicate predicate) const {
+    const CAutoLock guard(&lock_);
+    for (CDevBase* device : devices_) {
+      if (std::invoke(predicate, *device)) return device;
+    }
+    return nullptr;
+  }
   template <class Result>
   Result AskMainDev(Result (CDevBase::*question)() const) const;
 
   void RebuildIDNOName();
   bool HasAlternativeLayout() const;
   CString GetRecordText(std::span<const char> field) const;
-  CString LongOrRecordText(int key, std::span<const char> field) const;
+  CString LongOrRecordText(std::optional<int> key, std::span<const char> field) const;
   CString GetInstallTexts(int list) const;
   // `online` names the state of a vehicle that is online.
   CString DescribeDevices(const CString& online) const;
   bool IsPersonType(std::string_view type) const;
+  // The record of the video device, while the vehicle is online.
+  std::optional<_tagGPSVehicleGps> LiveVideoGps() const;
 
   // What every pushed state touches comes first, so that it shares few cache lines.
   mutable CMutexLock lock_;  // guards all below that is not atomic

@@ -1,0 +1,115 @@
+#include "merova/model/device.h"
+#include "merova/model/device_handle.h"
+#include "merova/model/property_table.h"
+
+namespace {
+
+using merova::kRead;
+using merova::PropertyTable;
+
+constexpr PropertyTable<CDevBase, CString, device_text::kType> kTexts = {
+    {device_text::kVehicleName, kRead<&CDevBase::GetVehiName>},
+    {device_text::kIdno, kRead<&CDevBase::GetDevIDNO>},
+    {device_text::kChannelName, kRead<&CDevBase::GetChnName>},
+    {device_text::kSim, kRead<&CDevBase::GetSim>},
+    {device_text::kInputName, kRead<&CDevBase::GetIOInName>},
+    {device_text::kSensorName, kRead<&CDevBase::GetTempSensorName>},
+    {device_text::kExtStatus1, kRead<&CDevBase::GetExtStatusText1>},
+    {device_text::kExtStatus2, kRead<&CDevBase::GetExtStatusText2>},
+    {device_text::kExtStatus3, kRead<&CDevBase::GetExtStatusText3>},
+    {device_text::kExtStatus4, kRead<&CDevBase::GetExtStatusText4>},
+    {device_text::kExtStatus5, kRead<&CDevBase::GetExtStatusText5>},
+    {device_text::kInfo, kRead<&CDevBase::GetDevInfoText>},
+    {device_text::kIpAddress, kRead<&CDevBase::GetIPAddress>},
+    {device_text::kAddress, kRead<&CDevBase::GetGPSAddress>},
+    {device_text::kOwnInputName, kRead<&CDevBase::GetIOName>},
+    {device_text::kOnline, kRead<&CDevBase::GetOnlineText>},
+    {device_text::kGpsTime, kRead<&CDevBase::GetGpsTimeText>},
+    {device_text::kType, kRead<&CDevBase::GetDevTypeText>},
+};
+
+constexpr PropertyTable<CDevBase, int, device_int::kLoginType> kInts = {
+    {device_int::kId, kRead<&CDevBase::GetID>},
+    {device_int::kChannelCount, kRead<&CDevBase::GetChnCount>},
+    {device_int::kType, kRead<&CDevBase::GetDevType>},
+    {device_int::kAttribute, kRead<&CDevBase::GetDevAttr>},
+    {device_int::kInputCount, kRead<&CDevBase::GetIOInCount>},
+    {device_int::kPort, kRead<&CDevBase::GetPort>},
+    {device_int::kValidity, kRead<&CDevBase::GetConstsStatus>},
+    {device_int::kIoCount, kRead<&CDevBase::GetIOCount>},
+    {device_int::kProtocol, kRead<&CDevBase::GetProtocol>},
+    {device_int::kFactoryType, kRead<&CDevBase::GetFactoryType>},
+    {device_int::kDiskType, kRead<&CDevBase::GetDiskType>},
+    {device_int::kAttributeByte, kRead<&CDevBase::GetAttributeByte>},
+    {device_int::kUpdated, kRead<&CDevBase::GetUpdateVehiRunning>},
+    {device_int::kHasGpsTime, kRead<&CDevBase::HasValidGpsTime>},
+    {device_int::kOnline, kRead<&CDevBase::IsOnline>},
+    {device_int::kLongOffline, kRead<&CDevBase::IsLongOffline>},
+    {device_int::kExpired, kRead<&CDevBase::IsExpired>},
+    {device_int::kAlarm, kRead<&CDevBase::GetAlarm>},
+    {device_int::kProtocol1, kRead<&CDevBase::IsProtocol1>},
+    {device_int::kProtocol6, kRead<&CDevBase::IsProtocol6>},
+    {device_int::kFactoryType1, kRead<&CDevBase::IsFactoryType1>},
+    {device_int::kFactoryType2, kRead<&CDevBase::IsFactoryType2>},
+    {device_int::kFactoryType3, kRead<&CDevBase::IsFactoryType3>},
+    {device_int::kFactoryType4, kRead<&CDevBase::IsFactoryType4>},
+    {device_int::kFactoryType5, kRead<&CDevBase::IsFactoryType5>},
+    {device_int::kFactoryType6, kRead<&CDevBase::IsFactoryType6>},
+    {device_int::kFactoryType7, kRead<&CDevBase::IsFactoryType7>},
+    {device_int::kFactoryType8, kRead<&CDevBase::IsFactoryType8>},
+    {device_int::kFactoryType9, kRead<&CDevBase::IsFactoryType9>},
+    {device_int::kFactoryType10, kRead<&CDevBase::IsFactoryType10>},
+    {device_int::kFactoryType11, kRead<&CDevBase::IsFactoryType11>},
+    {device_int::kFactoryType12, kRead<&CDevBase::IsFactoryType12>},
+    {device_int::kFactoryType13, kRead<&CDevBase::IsFactoryType13>},
+    {device_int::kFactoryType14, kRead<&CDevBase::IsFactoryType14>},
+    {device_int::kFactoryType16, kRead<&CDevBase::IsFactoryType16>},
+    {device_int::kFactoryType17, kRead<&CDevBase::IsFactoryType17>},
+    {device_int::kFactoryType18, kRead<&CDevBase::IsFactoryType18>},
+    {device_int::kFactoryType20, kRead<&CDevBase::IsFactoryType20>},
+    {device_int::kFactoryType21, kRead<&CDevBase::IsFactoryType21>},
+    {device_int::kFactoryType22, kRead<&CDevBase::IsFactoryType22>},
+    {device_int::kFactoryType24, kRead<&CDevBase::IsFactoryType24>},
+    {device_int::kProtocol6FactoryGroup, kRead<&CDevBase::IsProtocol6FactoryGroup>},
+    {device_int::kAnyDevice, kRead<&CDevBase::IsAnyDevice>},
+    {device_int::kVideoServer, kRead<&CDevBase::IsDvsType>},
+    {device_int::kMobileTerminal, kRead<&CDevBase::IsType2Protocol2>},
+    {device_int::kOutsideMobileVariant, kRead<&CDevBase::IsType2OtherProtocol>},
+    {device_int::kType4, kRead<&CDevBase::IsType4>},
+    {device_int::kCheckProtocol6, kRead<&CDevBase::CheckProtocol6>},
+    {device_int::kMain, kRead<&CDevBase::IsMainDev>},
+    {device_int::kVideo, kRead<&CDevBase::IsVideoDev>},
+    {device_int::kModuleBit5, kRead<&CDevBase::IsModuleBit5>},
+    {device_int::kModuleBit6, kRead<&CDevBase::IsModuleBit6>},
+    {device_int::kModuleBit8, kRead<&CDevBase::IsModuleBit8>},
+    {device_int::kTextToSpeech, kRead<&CDevBase::IsSupportTTS>},
+    {device_int::kModuleBit1, kRead<&CDevBase::IsModuleBit1>},
+    {device_int::kModuleBit2, kRead<&CDevBase::IsModuleBit2>},
+    {device_int::kModuleBit4, kRead<&CDevBase::IsModuleBit4>},
+    {device_int::kModuleBit7, kRead<&CDevBase::IsModuleBit7>},
+    {device_int::kModuleBit9, kRead<&CDevBase::IsModuleBit9>},
+    {device_int::kModuleBit10, kRead<&CDevBase::IsModuleBit10>},
+    {device_int::kFlowAlarm, kRead<&CDevBase::IsFlowAlarm>},
+    {device_int::kVideoProtocol, kRead<&CDevBase::IsVideoProtocolDev>},
+    {device_int::kProtocol6FactoryDevType3, kRead<&CDevBase::IsProtocol6FactoryDevType3>},
+    {device_int::kCostFlag, kRead<&CDevBase::HasCostFlag>},
+    {device_int::kProtocol6FactoryType23, kRead<&CDevBase::IsProtocol6FactoryType23>},
+    {device_int::kProtocol6OrFactoryGroup, kRead<&CDevBase::IsProtocol6OrFactoryGroup>},
+    {device_int::kOfPeopleTerminal, kRead<&CDevBase::IsOwnerVehicleFlag>},
+    {device_int::kExtProtocol1, kRead<&CDevBase::IsExtProtocol1>},
+    {device_int::kExtendedProtocol, kRead<&CDevBase::GetExtendedProtocol>},
+    {device_int::kExtProtocol2, kRead<&CDevBase::IsExtProtocol2>},
+    {device_int::kExtProtocolAny, kRead<&CDevBase::IsExtProtocolAny>},
+    {device_int::kExtProtocol3, kRead<&CDevBase::IsExtProtocol3>},
+    {device_int::kSupportsDispatch, kRead<&CDevBase::IsSupportDispatchOper>},
+    {device_int::kFactoryDevType, kRead<&CDevBase::GetFactoryDevType>},
+    {device_int::kLoginType, kRead<&CDevBase::GetLoginType>},
+};
+
+}  // namespace
+
+CString CDevFunc::GetDevStr(int id, LONG_PTR index) const {
+  return kTexts.Read(device_, id, index);
+}
+
+int CDevFunc::GetDevInt(int id) const { return kInts.Read(device_, id, 0); }
