@@ -100,7 +100,7 @@ inline constexpr TextId kMileageLabel{39631};
 inline constexpr TextId kFuelLabel{39665};
 inline constexpr TextId kObdLabel{84501};
 inline constexpr TextId kPassengersLabel{84502};
-inline constexpr TextId kExtraStatusLabel{39789};
+inline constexpr TextId kCompanyLabel{39789};
 inline constexpr TextId kDriverLabel{26019};
 inline constexpr TextId kPhoneLabel{39791};
 inline constexpr TextId kDeviceLabel{61004};

@@ -170,15 +170,15 @@ class VehicleTooltip {
     }
   }
 
-  // On one line with the device's extra status.
+  // On one line with the company.
   void AddDriver(const CString& name) {
-    const CString extra = device_.GetExtStatusText5();
-    if (!extra.IsEmpty()) page_.Item(text::kExtraStatusLabel, extra);
+    const CString company = device_.GetExtStatusText5();
+    if (!company.IsEmpty()) page_.Item(text::kCompanyLabel, company);
     if (!name.IsEmpty()) {
       const CString phone = DriverPhoneOf(device_);
       page_.Line(text::kDriverLabel,
                  WithPhone(name, phone.IsEmpty() ? vehicle_.GetVehiInfoText2() : phone));
-    } else if (!extra.IsEmpty()) {
+    } else if (!company.IsEmpty()) {
       page_.EndLine();
     }
   }
