@@ -10,7 +10,7 @@ namespace {
 
 // Those that the status texts ask for.
 constexpr int kIds[] = {
-    setting::kSpeedUnit,   setting::kDeviceLostHours, setting::kShowDiskStatus,
+    setting::kSpeedUnit,   setting::kDeviceLostHours, setting::kOneGoodDiskSuffices,
     setting::kShowHeight,  setting::kJudge3gNetwork,  setting::kShowPlatform,
     setting::kFennickMode, setting::kMileageOffset,
 };

@@ -26,10 +26,10 @@ struct Input {
 };
 
 constexpr int kSwitchedSettings[] = {
-    setting::kShowDiskStatus,     setting::kJudge3gNetwork, setting::kShowPlatform,
-    setting::kMapTipExtraInfo,    setting::kChuanStandard,  setting::kMileageOffset,
-    setting::kShowHeight,         setting::kStatusByDevice, setting::kTrackKeepsShieldedAlarms,
-    setting::kKeswinBeidouStatus, setting::kYarrelCustom,
+    setting::kOneGoodDiskSuffices, setting::kJudge3gNetwork, setting::kShowPlatform,
+    setting::kMapTipExtraInfo,     setting::kChuanStandard,  setting::kMileageOffset,
+    setting::kShowHeight,          setting::kStatusByDevice, setting::kDropShieldedAlarms,
+    setting::kKeswinBeidouStatus,  setting::kYarrelCustom,
 };
 
 constexpr LPCWSTR kOwnMarkup[] = {

@@ -20,7 +20,7 @@ void CConfigHaldenINI::InitSwitches() {
       Int(kOfferDisableFenceAlarm, _T("DisableFenceAlarm")),
   });
   Register(InFile(m_strAppIni, _T("CONFIG")), {
-      Int(kShowDiskStatus, _T("Disk"), 1),
+      Int(kOneGoodDiskSuffices, _T("Disk"), 1),
       Int(kAutoShowPictureDialog, _T("AutoShowPictureDlg"), 1),
       Int(kShowOilSetupMenu, _T("SHOW_OIL_SETUP_MENU"), 1),
       Int(kShow3gNetworkMenu, _T("SHOW_3G_NETWORK_MENU"), 1),
@@ -62,7 +62,7 @@ void CConfigHaldenINI::InitSwitches() {
       Int(kMyMapTest, _T("MyMapTest")).AsText(_T("0")),
       Int(kOlvenne, _T("Olvenne")).AsText(_T("0")),
       Int(kQuendleWifi, _T("QUENDLE_WIFI")).AsText(_T("0")),
-      Int(kTrackKeepsShieldedAlarms, _T("TRACKBACK_SHIELD_ALARM")).AsText(_T("0")),
+      Int(kDropShieldedAlarms, _T("TRACKBACK_SHIELD_ALARM")).AsText(_T("0")),
       Int(kSubiaoCheck, _T("SUBIAO_CHECK")).AsText(_T("0")),
       Int(kKeswinBeidouStatus, _T("BDStatusKeswinCustom")).AsText(_T("0")),
       Int(kSubiaoDsmStatus, _T("SUBIAO_DSM_ZT")).AsText(_T("0")),

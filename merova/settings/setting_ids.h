@@ -135,7 +135,7 @@ inline constexpr int kOfferRestoreFactory = 60;
 inline constexpr int kOfferDisableFenceAlarm = 61;
 
 // Switches of the installation
-inline constexpr int kShowDiskStatus = 72;
+inline constexpr int kOneGoodDiskSuffices = 72;
 inline constexpr int kAutoShowPictureDialog = 75;
 inline constexpr int kShowOilSetupMenu = 88;
 inline constexpr int kShow3gNetworkMenu = 89;
@@ -177,7 +177,7 @@ inline constexpr int kBrindlow = 644;
 inline constexpr int kMyMapTest = 645;
 inline constexpr int kOlvenne = 649;
 inline constexpr int kQuendleWifi = 650;
-inline constexpr int kTrackKeepsShieldedAlarms = 651;
+inline constexpr int kDropShieldedAlarms = 651;  // also hides the alarm line of tooltips
 inline constexpr int kSubiaoCheck = 652;
 inline constexpr int kKeswinBeidouStatus = 653;
 inline constexpr int kSubiaoDsmStatus = 654;

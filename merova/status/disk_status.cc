@@ -42,7 +42,7 @@ class Disks {
     if (type_ == kHardDisk && !good1) alarm_ = 1;
     if (!alarm_) {
       const bool oneIsEnough =
-          type_ == kHardDisk || Settings().ReadIniInt(setting::kShowDiskStatus);
+          type_ == kHardDisk || Settings().ReadIniInt(setting::kOneGoodDiskSuffices);
       if (oneIsEnough) good1 = good2 = good1 || good2;
       alarm_ = !(good1 && good2);
     }

@@ -28,7 +28,7 @@ void StatusReport::InsertAlarmStatus(int type, TextArg text) const {
 }
 
 void StatusReport::AddAsShielded(TextArg text) const {
-  if (Settings().ReadIniInt(setting::kTrackKeepsShieldedAlarms)) return;
+  if (Settings().ReadIniInt(setting::kDropShieldedAlarms)) return;
   AddStringStatus(status, text, kCommaBlank);
 }
 

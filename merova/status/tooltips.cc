@@ -73,7 +73,7 @@ class VehicleTooltip {
     const CString alarm = AddStatus(personnel);
     AddSensors();
     if (IsSvrVerV7() && !track_.isSet) AddDriverAndDeclaration();
-    if (!Settings().ReadIniInt(setting::kTrackKeepsShieldedAlarms)) page_.AlarmLine(alarm);
+    if (!Settings().ReadIniInt(setting::kDropShieldedAlarms)) page_.AlarmLine(alarm);
     page_.RemoveLineFeeds();
     return page_.Finish();
   }

@@ -69,7 +69,7 @@ TEST_F(StatusAlarmsTest, SuffixFollowsItsAlarm) {
   Shield({200});
   EXPECT_EQ(Analysed(), "T200([20046])");
   EXPECT_EQ(parser_.IsAlarmStatus(device()), 0);
-  Set(setting::kTrackKeepsShieldedAlarms, 1);
+  Set(setting::kDropShieldedAlarms, 1);
   EXPECT_EQ(Analysed(), "");
 
   Shield({});

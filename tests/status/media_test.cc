@@ -41,7 +41,7 @@ TEST_F(MediaStatusTest, DiskStatesDecideTheAlarm) {
   };
   for (const auto& c : cases) {
     gps_.status1 = c.status1;
-    Set(setting::kShowDiskStatus, c.oneIsEnough);
+    Set(setting::kOneGoodDiskSuffices, c.oneIsEnough);
     EXPECT_EQ(Disks(c.type), c.expected) << "row " << &c - cases;
   }
   gps_.status1 = TwoDisks(2, 2);

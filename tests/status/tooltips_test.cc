@@ -75,7 +75,7 @@ TEST_F(TooltipTest, RecorderShowsAllItsLines) {
       Line("[84214]", "[84209]:Li([39791]: 555),[84210](42),[84211](A1),[84212](Office)") +
       Line("[84202]", "Fruit");
   EXPECT_EQ(Live(), page + Red("T2"));
-  Set(setting::kTrackKeepsShieldedAlarms, 1);
+  Set(setting::kDropShieldedAlarms, 1);
   EXPECT_EQ(Live(), page);
 }
 
@@ -152,7 +152,7 @@ TEST_F(TooltipTest, PersonHasAShortTooltipThatAlwaysShowsAlarms) {
   gps_.time = {};
   gps_.alarmWord = Bits({3});
   LoadAndReport();
-  Set(setting::kTrackKeepsShieldedAlarms, 1);
+  Set(setting::kDropShieldedAlarms, 1);
   const auto page = [](const std::string& name) {
     return Line("[16112]", "2000-00-00 00:00:00") + Line("[26019]", name + "([39791]: 777)") +
            Line("[61004]", "D100") + kCoordinates +
