@@ -5,6 +5,7 @@
 #include "merova/model/abnormal_io.h"
 #include "merova/model/alarm_shield.h"
 #include "merova/model/change_tracker.h"
+#include "merova/model/dispatch_groups.h"
 #include "merova/model/factory.h"
 #include "merova/model/registry.h"
 #include "merova/settings/app_info.h"
@@ -22,6 +23,9 @@
 #include "merova/settings/variants.h"
 #include "merova/settings/web_url.h"
 #include "merova/status/mgr_jtt.h"
+#include "merova/ui/device_control.h"
+#include "merova/ui/talkback_requests.h"
+#include "merova/ui/tree_indexes.h"
 
 // The logger comes first, so that it is the last to go.
 [[maybe_unused]] static const CLogFile& kLog = GetGlobalLog();
@@ -36,12 +40,16 @@ DEFINE_SINGLETON(CVersionsMgr);
 DEFINE_SINGLETON(CConfigSystemName);
 DEFINE_SINGLETON(CMgrAppInfo);
 DEFINE_SINGLETON(CWebUrl);
+DEFINE_SINGLETON(CDevCtrlMgr);
 DEFINE_SINGLETON(CFactory);
+DEFINE_SINGLETON(CDispatchBaseMgr);
 DEFINE_SINGLETON(CMgrJTT);
 DEFINE_SINGLETON(CVMgrDeviceUserAlarmShield);
 DEFINE_SINGLETON(CUserPrivilegeManger);
 DEFINE_SINGLETON(CLayoutMgr);
 DEFINE_SINGLETON(CMgrLogo);
 DEFINE_SINGLETON(CPathManager);
+DEFINE_SINGLETON(CRequestTalkbackMgr);
+DEFINE_SINGLETON(CTreeRootMgr);
 DEFINE_SINGLETON(CUserMapConfig);
 DEFINE_SINGLETON(CChangeInfoTracker);

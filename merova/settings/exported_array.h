@@ -33,4 +33,19 @@ void ExportArray(const Items& items, T** array, int& count) {
   for (const auto& item : items) *next++ = item;
 }
 
+// Owns an array that another part of the library hands out through `items` and `count`.
+template <class T>
+struct ReceivedArray {
+  ReceivedArray() = default;
+  ~ReceivedArray() { LIBCOMMON_Release(items); }
+  ReceivedArray(const ReceivedArray&) = delete;
+  ReceivedArray& operator=(const ReceivedArray&) = delete;
+
+  const T* begin() const { return items; }
+  const T* end() const { return items + count; }
+
+  T* items = nullptr;
+  int count = 0;
+};
+
 }  // namespace merova

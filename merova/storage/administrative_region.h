@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "merova/settings/static_object.h"
+#include "platform/controls.h"
 #include "platform/mfc/string.h"
+
+class CTreeCtrl;
 
 DECLARE_SINGLETON(MEROVA_API, CAdministrativeRegion);
 
@@ -38,6 +41,12 @@ class MEROVA_API CAdministrativeRegion : public CStaticObject<CAdministrativeReg
   // 0 without the catalogue. The text stays as it is for an unknown area.
   int GetJingDu(int areaId, CString& longitude);
   int GetWeiDu(int areaId, CString& latitude);
+
+  // Appends the country with its provinces and cities; an item's data is its id. The state image 3
+  // marks what is picked, and 2 what is picked in part.
+  void InitTreeCtrlItem(CTreeCtrl& tree);
+  // The rows are the selected areas; the columns id, name, longitude and latitude.
+  void Getdispinfo(LVITEMW& cell);
 
  private:
   friend class CStaticObject<CAdministrativeRegion>;
