@@ -23,13 +23,18 @@
 #include "merova/settings/variants.h"
 #include "merova/settings/web_url.h"
 #include "merova/status/mgr_jtt.h"
+#include "merova/ui/color_scheme.h"
 #include "merova/ui/device_control.h"
+#include "merova/ui/device_images.h"
+#include "merova/ui/global_font.h"
+#include "merova/ui/screen_dpi.h"
 #include "merova/ui/talkback_requests.h"
 #include "merova/ui/tree_indexes.h"
 
 // The logger comes first, so that it is the last to go.
 [[maybe_unused]] static const CLogFile& kLog = GetGlobalLog();
 
+DEFINE_SINGLETON(CScreenDpi);
 DEFINE_SINGLETON(CMgrConfig);
 DEFINE_SINGLETON(CLangMgr);
 DEFINE_SINGLETON(CConfigHaldenINI);
@@ -40,6 +45,7 @@ DEFINE_SINGLETON(CVersionsMgr);
 DEFINE_SINGLETON(CConfigSystemName);
 DEFINE_SINGLETON(CMgrAppInfo);
 DEFINE_SINGLETON(CWebUrl);
+DEFINE_SINGLETON(CMgrDevImg);
 DEFINE_SINGLETON(CDevCtrlMgr);
 DEFINE_SINGLETON(CFactory);
 DEFINE_SINGLETON(CDispatchBaseMgr);
@@ -51,5 +57,7 @@ DEFINE_SINGLETON(CMgrLogo);
 DEFINE_SINGLETON(CPathManager);
 DEFINE_SINGLETON(CRequestTalkbackMgr);
 DEFINE_SINGLETON(CTreeRootMgr);
+DEFINE_SINGLETON(CUIManager);
+DEFINE_SINGLETON(CGlobalFont);
 DEFINE_SINGLETON(CUserMapConfig);
 DEFINE_SINGLETON(CChangeInfoTracker);

@@ -114,6 +114,7 @@ inline constexpr UINT DT_CENTER = 0x01;
 inline constexpr UINT DT_RIGHT = 0x02;
 inline constexpr UINT DT_VCENTER = 0x04;
 inline constexpr UINT DT_SINGLELINE = 0x20;
+inline constexpr UINT DT_NOPREFIX = 0x800;
 
 COLORREF GetPixel(HDC dc, int x, int y);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);

@@ -1,0 +1,78 @@
+// The ids of the colour scheme's colours. "Start" is the top of a gradient and "End" its bottom;
+// "First" is the colour that a video painter takes when its `first` flag is set.
+#pragma once
+
+namespace ui_color {
+inline constexpr int kTreeBackground = 100;
+inline constexpr int kBorder = 101;
+inline constexpr int kTopTagStart = 102;
+inline constexpr int kTopTagEnd = 103;
+inline constexpr int kTopTagLine = 104;
+inline constexpr int kTopTagOuterLine = 105;
+inline constexpr int kNavigatorPane = 106;
+inline constexpr int kDevicePaneFrame = 107;
+inline constexpr int kDevicePane = 108;
+inline constexpr int kChannelGroupPane = 109;
+inline constexpr int kMapInfoLine = 110;
+inline constexpr int kMapInfoStart = 111;
+inline constexpr int kMapInfoEnd = 112;
+inline constexpr int kCameraPane = 113;
+inline constexpr int kCameraPaneLine = 114;
+inline constexpr int kBottomBarStart = 115;
+inline constexpr int kBottomBarEnd = 116;
+inline constexpr int kBottomBarLine = 117;
+inline constexpr int kEventPane = 118;
+inline constexpr int kViewPane = 119;
+inline constexpr int kViewTitleStart = 120;
+inline constexpr int kViewTitleEnd = 121;
+inline constexpr int kViewTitleLine = 122;
+inline constexpr int kVideoFrame = 123;
+inline constexpr int kVideoTitleFirst = 124;
+inline constexpr int kVideoTitle = 125;
+inline constexpr int kVideoTitleAlarmFirst = 126;
+inline constexpr int kVideoTitleAlarm = 127;
+inline constexpr int kVideoViewFirst = 128;
+inline constexpr int kVideoView = 129;
+inline constexpr int kVideoViewAlarmFirst = 130;
+inline constexpr int kVideoViewAlarm = 131;
+inline constexpr int kTrackControlStart = 132;
+inline constexpr int kTrackControlEnd = 133;
+inline constexpr int kTrackTitleStart = 134;
+inline constexpr int kTrackTitleEnd = 135;
+inline constexpr int kTrackBottomStart = 136;
+inline constexpr int kTrackBottomEnd = 137;
+inline constexpr int kTrackRadio = 138;
+inline constexpr int kTrackSpeed = 139;
+inline constexpr int kTrackPosition = 140;
+inline constexpr int kTrackProgress = 141;
+inline constexpr int kTrackProgressBackground = 142;
+inline constexpr int kResultPane = 143;
+inline constexpr int kResultTitleStart = 144;
+inline constexpr int kResultTitleEnd = 145;
+inline constexpr int kResultLine = 146;
+inline constexpr int kRecordSearch = 147;
+inline constexpr int kRecordInfo = 148;
+inline constexpr int kPlayback = 149;
+inline constexpr int kSliderBackground = 150;
+inline constexpr int kSliderThumb = 151;
+inline constexpr int kSliderChannel = 152;
+inline constexpr int kTopTagText = 153;
+inline constexpr int kListHeadStart = 154;
+inline constexpr int kListHeadEnd = 155;
+inline constexpr int kListHeadFocusStart = 156;
+inline constexpr int kListHeadFocusEnd = 157;
+inline constexpr int kListHeadText = 158;
+inline constexpr int kListItemOdd = 159;
+inline constexpr int kListItemEven = 160;
+inline constexpr int kListItemFocus = 161;
+inline constexpr int kListItemSpare = 162;
+inline constexpr int kTreeText = 163;
+inline constexpr int kNormalText = 164;
+inline constexpr int kHoverText = 165;
+inline constexpr int kVideoTitleWarningFirst = 166;
+inline constexpr int kVideoTitleWarning = 167;
+
+inline constexpr int kFirstId = kTreeBackground;
+inline constexpr int kLastId = kVideoTitleWarning;
+inline constexpr int kCount = kLastId - kFirstId + 1;
+}  // namespace ui_color
