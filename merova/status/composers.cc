@@ -12,6 +12,9 @@
 namespace merova {
 namespace {
 
+// Room that saves an output from growing piece by piece.
+constexpr int kUsualLength = 100;
+
 void AddHeightAndSatellites(const _tagGPSVehicleGps& gps, CString& extra) {
   if (gps.height != 0 && Settings().ReadIniInt(setting::kShowHeight)) {
     AddStringStatus(extra, HeightWithLabel(gps), kComma);
@@ -45,7 +48,11 @@ void AddBaseAndMedia(const _tagGPSVehicleGps& gps, const Reporter& reporter, boo
 
 void AddRecorderStatus(const _tagGPSVehicleGps& gps, const Reporter& reporter, bool showTemperature,
                        const StatusReport& report, CString& extra) {
-  if (!report.stop) AddHeightAndSatellites(gps, extra);
+  if (!report.stop) {
+    report.status.Preallocate(kUsualLength);
+    extra.Preallocate(kUsualLength);
+    AddHeightAndSatellites(gps, extra);
+  }
   AddBaseAndMedia(gps, reporter, showTemperature, report, extra);
 }
 

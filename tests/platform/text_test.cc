@@ -54,6 +54,7 @@ TEST(NumberTest, ReadsLikeAtoiButClamps) {
 TEST(FormatTest, WritesNumbersAsPrintfDoes) {
   EXPECT_EQ(Sprintf("%d|%4d|%02d|%-3d|%u|%d", -5, 19, 7, 1, -1, 0xFFFFFFFFu),
             "-5|  19|07|1  |4294967295|-1");
+  EXPECT_EQ(Sprintf("%02d|%02d|%02d|%02d", 0u, 10, -5, INT32_MIN), "00|10|-5|-2147483648");
   EXPECT_EQ(Sprintf("%x|%02X|%lld|%c|100%%", -1, uint8_t{10}, INT64_MIN, 'z'),
             "ffffffff|0A|-9223372036854775808|z|100%");
   EXPECT_EQ(Sprintf(_T("%0.2f|%lf|%.0f"), 2.345678, 0.5f, 7.7), _T("2.35|0.500000|8"));
