@@ -11,7 +11,8 @@ namespace {
 
 using ValueTextsTest = EnvironmentTest;
 
-// The texts for all the values, each followed by '|'.
+// The texts for all the values, each followed by '|'. The type is spelled out where Windows has a
+// function of the same name.
 template <class Function>
 std::string Texts(Function text, std::initializer_list<int> values) {
   std::string all;
@@ -32,7 +33,8 @@ TEST_F(ValueTextsTest, DistancesAndSpeedsAreInTheChosenUnit) {
 TEST_F(ValueTextsTest, Amounts) {
   EXPECT_EQ(FormatYouliang2String(1234, 0), _T("12.34 [39664]"));
   EXPECT_EQ(FormatYouliang2String(1234, 1), _T("1234 [39664]"));
-  EXPECT_EQ(Texts(GetFileSize, {1023, 1048576, -1}), "0.000MB|1.000MB|4095.999MB|");
+  EXPECT_EQ(Texts<CString (*)(unsigned)>(GetFileSize, {1023, 1048576, -1}),
+            "0.000MB|1.000MB|4095.999MB|");
   EXPECT_EQ(Texts(GetFlowTotalStr, {1000, 1001, 1024000, 1024001, 1025023}),
             "1000 KB|0.978 MB|1000.000 MB|0.977 GB|0.977 GB|");
 }
@@ -136,7 +138,7 @@ TEST_F(ValueTextsTest, CodesAndTheirFallbacks) {
   EXPECT_EQ(Texts(GetColorByIndex, {1, 2, 3, 4, 5, 6, 7, 8, 9, 91, 92, 93, 94}),
             "[84265]|[84264]|[84266]|[84268]|[84269]|[84270]|[84263]|[84271]|[84263]|[84271]|"
             "[84272]|[84270]|[84273]|");
-  EXPECT_EQ(Texts(GetFileType, {0, 1, 2}), "[27001]|[27002]||");
+  EXPECT_EQ(Texts<CString (*)(int)>(GetFileType, {0, 1, 2}), "[27001]|[27002]||");
   EXPECT_EQ(Texts(GetRecTypeStr, {0, 1, 2}), "[27001]|[27002]|[27001]|");
   EXPECT_EQ(Texts(GetGpsFileTypeStr, {1, 2, 3, 4, 5}), "[27065]|[27066]|Type:3|[33023]|[84257]|");
   EXPECT_EQ(Texts(GetNetWorkStatus, {0, 1, 2, 3, 4}),
