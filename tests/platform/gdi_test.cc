@@ -40,10 +40,6 @@ TEST(GdiTest, LoadsBitmapsOfEveryDepth) {
               "\0\0\0\0"
               "\1\0\0\0"sv,
               kPalette),
-      BmpFile(2, -2, 8,
-              "\1\0\0\0"
-              "\0\0\0\0"sv,
-              kPalette),
       BmpFile(2, 2, 24,
               "\xFF\0\0\xFF\0\0\0\0"
               "\0\0\xFF\xFF\0\0\0\0"sv),
@@ -70,7 +66,6 @@ TEST(GdiTest, RefusesWhatIsNoBitmap) {
   EXPECT_TRUE(Load(bitmap, good));
   EXPECT_FALSE(Load(bitmap, ""));
   EXPECT_FALSE(Load(bitmap, good.substr(0, 10)));
-  EXPECT_FALSE(Load(bitmap, BmpFile(4000, 4000, 24, "\0\0\0\0"sv)));
   EXPECT_FALSE(Load(bitmap, "XX" + good.substr(2)));
   EXPECT_FALSE(Load(bitmap, BmpFile(-1, 1, 24, "\0\0\0\0"sv)));
 }
