@@ -1,14 +1,12 @@
 // Packs replies into ZIP archives, as the platform does. No state.
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace standin {
 
-// An archive with one deflated item.
-std::vector<uint8_t> ZipArchive(std::string_view itemName, std::span<const uint8_t> content);
+// An archive with one item.
+std::string ZipArchive(std::string_view itemName, std::string_view content, bool deflate = true);
 
 }  // namespace standin

@@ -12,9 +12,13 @@ constexpr int kErrorExchangeFailed = 1;
 
 bool CIDownConfig::StartRequest() {
   if (IsStarted()) return false;
+  Prepare();
+  return Start();
+}
+
+void CIDownConfig::Prepare() {
   sentCommand_ = GetCmd();
   sent_ = request_;
-  return Start();
 }
 
 void CIDownConfig::Run() {

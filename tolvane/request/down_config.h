@@ -14,6 +14,8 @@ class CIDownConfig : public Job {
   void SetRequest(ByteView payload) { request_.assign(payload.begin(), payload.end()); }
   // False while it is started.
   bool StartRequest();
+  // Fixes the command and the payload of a run.
+  void Prepare();
   // Hands the contents of a reply to the host. False, with nothing handed over, when it is damaged.
   bool Deliver(ByteView reply);
 

@@ -56,12 +56,14 @@ class CIDirLogin final : private Job {
   uint16_t NextSequence() { return ++sequence_; }
   LoginRequest MakeLoginRequest(const Credentials& credentials) const;
 
+  // Acts on a push. For the login thread.
+  void AnalyRecvData(const Datagram& datagram);
+
  private:
   void Run() override { LoginProcess(); }
   void LoginProcess();
   // Until the login is lost or the thread is to stop.
   void KeepLoggedIn();
-  void AnalyRecvData(const Datagram& datagram);
   // Each gives the message for the host.
   int LoginOnce();
   int AnalyLoginReply(const LoginAnswer& answer, HostAndPort& target);

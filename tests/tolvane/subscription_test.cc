@@ -1,0 +1,74 @@
+#include "platform/clock.h"
+#include "tests/tolvane/tolvane_fixture.h"
+
+namespace {
+
+using SubscriptionTest = LoggedInTest;
+using Kind = Server::Subscription;
+
+TEST_F(SubscriptionTest, StatesComeForTheListedDevicesByTheirLength) {
+  TOLVANE_VROpenVehiRun(&handle_);
+  TOLVANE_VRSetRunningCB(handle_, user_,
+                         [](const _GPSVehicleState* state, void* user) TOLVANE_CALL {
+                           static_cast<Recorder*>(user)->Add("state "s + state->devIdno);
+                         });
+  TOLVANE_VRSetStateExDataCB(handle_, user_, Recorder::OnRecord);
+  EXPECT_EQ(TOLVANE_VRAddDevice(handle_, 7, "DEV7"), 0);
+  EXPECT_EQ(TOLVANE_VRAddDevice(handle_, 3, "DEV3"), 0);
+  EXPECT_EQ(TOLVANE_VRAddDevice(handle_, 3, "other"), 1);
+  EXPECT_EQ(TOLVANE_VRDelDevice(handle_, 4), 1);
+  EXPECT_EQ(TOLVANE_VRStopVRChan(handle_), 1);
+  EXPECT_EQ(TOLVANE_VRStartVRChan(handle_), 0);
+  EXPECT_EQ(TOLVANE_VRStartVRChan(handle_), 1);
+  const auto listBecomes = [&](const Events& list) {
+    return test_clock::AdvanceUntil(50ms,
+                                    [&] { return server_.Subscribed(Kind::kStates) == list; });
+  };
+  ASSERT_TRUE(listBecomes({"DEV3", "DEV7"}));
+
+  for (const size_t size : {105, 104, 552}) server_.Push(Kind::kStates, Field("DEV7", size));
+  EXPECT_EQ(events_->After(2), (Events{"state DEV7", "DEV7"}));
+
+  TOLVANE_VRDelDevice(handle_, 3);
+  TOLVANE_VRDelDevice(handle_, 7);
+  EXPECT_TRUE(listBecomes({}));
+  // The fixture closes it while it runs.
+}
+
+TEST_F(SubscriptionTest, AlarmsComeWithTheEventNoticesAndSurviveANewLogin) {
+  TOLVANE_VAOpenVehiAlarm(&handle_);
+  TOLVANE_VASetAlarmInfoCB(handle_, user_,
+                           [](const _GPSVehicleAlarm*, int length, void* user) TOLVANE_CALL {
+                             static_cast<Recorder*>(user)->Add(std::to_string(length));
+                           });
+  TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
+  EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
+  ASSERT_TRUE(WaitUntil([&] { return server_.Subscribed(Kind::kAlarms).has_value(); }));
+  EXPECT_EQ(server_.Subscribed(Kind::kAlarms), (Events{Xs(31), "@@NOTIFY_EVENT@@"}));
+  for (const size_t size : {747, 748, 800}) server_.Push(Kind::kAlarms, Field(Xs(31), size));
+  EXPECT_EQ(events_->After(2), (Events{"748", "800"}));
+
+  LogIn();
+  TOLVANE_VASetAlarmDevice(handle_, nullptr, -1);
+  EXPECT_TRUE(WaitUntil([&] { return server_.Subscribed(Kind::kAlarms) == Events{}; }));
+}
+
+TEST_F(SubscriptionTest, ThePollWaitsFiveMinutesAndHandsOnWholeRecords) {
+  server_.Script({2, 13}, {.cutAt = 0, .ending = Answer::Ending::kClose});
+  server_.Script({2, 13}, {.payload = Field("DEV1", 104) + "rest"});
+  TOLVANE_VSOpenVehiStatus(&handle_);
+  TOLVANE_VSSetStatusCB(
+      handle_, user_,
+      [](const _GPSVehicleState* states, const void* rest, int count, void* user) TOLVANE_CALL {
+        static_cast<Recorder*>(user)->Add(std::to_string(count) + states->devIdno);
+        Recorder::OnRecord(rest, user);
+      });
+  TOLVANE_VSSetStatusDevice(handle_, kDevices.data(), 2);
+  const int64_t start = platform::SteadyMs();
+  TOLVANE_VSStartVSChan(handle_);
+  EXPECT_EQ(events_->AfterAdvancing(2, 500ms), (Events{"1DEV1", "rest"}));
+  EXPECT_GE(platform::SteadyMs() - start, 302'000);
+  EXPECT_EQ(Received({2, 13}, 2)[1].payload, Int(2) + Int(0) + kDevices);
+}
+
+}  // namespace
