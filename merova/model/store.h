@@ -20,6 +20,7 @@
 
 #include "common/mutex_lock.h"
 #include "merova/model/change_tracker.h"
+#include "merova/model/idno_table.h"
 #include "merova/model/vehicle_handle.h"
 
 class CVehicleBaseStore {
@@ -74,11 +75,8 @@ class CVehicleBaseStore {
     CVehicleFunc vehicle;
     CDevFunc device;
   };
-  struct TextHash : std::hash<std::string_view> {
-    using is_transparent = void;
-  };
   struct DeviceTables {
-    std::unordered_map<std::string, FittedDevice, TextHash, std::equal_to<>> byIdno;
+    merova::IdnoTable<FittedDevice> byIdno;
     std::unordered_map<int, FittedDevice> byId;
   };
   using Members = std::unordered_map<int, VehicleList>;

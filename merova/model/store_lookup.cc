@@ -18,6 +18,16 @@ auto* Find(const Table& table, const Key& key) {
   return found != table.end() ? &found->second : nullptr;
 }
 
+// Starts to load the front of a vehicle or device, where its running state is. In a large fleet
+// none of it is in the cache, and this way the misses overlap.
+void PrefetchHead(const void* object) {
+  constexpr int kHeadBytes = 256;
+  constexpr int kCacheLine = 64;
+  for (int offset = 0; offset <= kHeadBytes; offset += kCacheLine) {
+    __builtin_prefetch(static_cast<const char*>(object) + offset, /*forWriting=*/1);
+  }
+}
+
 std::optional<CString> NameOf(const CDevGroup* group) {
   return group ? std::optional(group->GetGroupName()) : std::nullopt;
 }
@@ -86,8 +96,12 @@ CVehicleFunc CVehicleBaseStore::FindVehicleByNameAndPlate(const CString& name) c
 
 CVehicleFunc CVehicleBaseStore::FindVehicleByDeviceIdno(std::string_view idno) const {
   const CAutoLock guard(&deviceLock_);
-  const FittedDevice* fitted = Find(devices_.byIdno, idno);
-  return fitted ? fitted->vehicle : CVehicleFunc();
+  const FittedDevice* fitted = devices_.byIdno.Find(idno);
+  if (fitted == nullptr) return {};
+  // This is how a pushed state finds its way, and it is about to be stored in both.
+  PrefetchHead(fitted->vehicle.GetData());
+  PrefetchHead(fitted->device.GetData());
+  return fitted->vehicle;
 }
 
 CVehicleFunc CVehicleBaseStore::FindVehicleByDeviceID(int id) const {
@@ -98,7 +112,7 @@ CVehicleFunc CVehicleBaseStore::FindVehicleByDeviceID(int id) const {
 
 CDevFunc CVehicleBaseStore::FindDeviceByIdno(std::string_view idno) const {
   const CAutoLock guard(&deviceLock_);
-  const FittedDevice* fitted = Find(devices_.byIdno, idno);
+  const FittedDevice* fitted = devices_.byIdno.Find(idno);
   return fitted ? fitted->device : CDevFunc();
 }
 
@@ -198,8 +212,8 @@ std::vector<CDevGroup*> CVehicleBaseStore::ListGroups(
 std::vector<std::string> CVehicleBaseStore::ListDeviceIdnos() const {
   const CAutoLock guard(&deviceLock_);
   std::vector<std::string> idnos;
-  idnos.reserve(devices_.byIdno.size());
-  for (const auto& [idno, fitted] : devices_.byIdno) idnos.push_back(idno);
+  idnos.reserve(devices_.byIdno.entries().size());
+  for (const auto& [idno, fitted] : devices_.byIdno.entries()) idnos.push_back(idno);
   return idnos;
 }
 
@@ -210,5 +224,5 @@ int CVehicleBaseStore::CountVehicles() const {
 
 int CVehicleBaseStore::CountDeviceIdnos() const {
   const CAutoLock guard(&deviceLock_);
-  return static_cast<int>(devices_.byIdno.size());
+  return static_cast<int>(devices_.byIdno.entries().size());
 }

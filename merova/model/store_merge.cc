@@ -147,26 +147,24 @@ void CVehicleBaseStore::IndexVehicles() {
 
 void CVehicleBaseStore::IndexDevices(const Vehicles& listed) {
   DeviceTables tables;
-  tables.byIdno.reserve(vehicles_.size());
   tables.byId.reserve(vehicles_.size());
   for (const auto& [id, vehicle] : vehicles_) {
     if (!listed.contains(id)) continue;
     for (const CDevFunc& device : vehicle.GetData()->HoldDevices()) {
-      tables.byIdno.try_emplace(device.GetDevIDNOForChar(), FittedDevice{vehicle, device});
-      tables.byId.try_emplace(device.GetID(), FittedDevice{vehicle, device});
+      const FittedDevice fitted{vehicle, device};
+      tables.byIdno.Insert(device.GetDevIDNOForChar(), fitted);
+      tables.byId.try_emplace(device.GetID(), fitted);
     }
   }
 
   // After an append, the other vehicles keep those of their devices that the list has not taken.
-  const auto keepUnlisted = [&](const auto& previous, auto& next) {
-    for (const auto& entry : previous) {
-      const int id = entry.second.vehicle.GetID();
-      if (vehicles_.contains(id) && !listed.contains(id)) next.insert(entry);
-    }
-  };
   if (vehicles_.size() > listed.size()) {
-    keepUnlisted(devices_.byIdno, tables.byIdno);
-    keepUnlisted(devices_.byId, tables.byId);
+    for (const auto& [idno, fitted] : devices_.byIdno.entries()) {
+      if (!listed.contains(fitted.vehicle.GetID())) tables.byIdno.Insert(idno, fitted);
+    }
+    for (const auto& [id, fitted] : devices_.byId) {
+      if (!listed.contains(fitted.vehicle.GetID())) tables.byId.try_emplace(id, fitted);
+    }
   }
   Publish(deviceLock_, devices_, std::move(tables));
 }

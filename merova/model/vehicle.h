@@ -361,7 +361,8 @@ class MEROVA_API CVehicleBase : public CObject, public CRefCount {
   template <class Predicate>
   CDevBase* FindDevice(Predicate predicate) const {
     const CAutoLock guard(&lock_);
-    for (CDevBase* device : devices_) {
+    for (size_t i = 0; i < devices_.size(); ++i) {
+      CDevBase* device = i == 0 ? firstDevice_ : devices_[i];
       if (std::invoke(predicate, *device)) return device;
     }
     return nullptr;
@@ -383,6 +384,7 @@ class MEROVA_API CVehicleBase : public CObject, public CRefCount {
   // What every pushed state touches comes first, so that it shares few cache lines.
   mutable CMutexLock lock_;  // guards all below that is not atomic
   DeviceList devices_;
+  CDevBase* firstDevice_ = nullptr;  // of a list that is not empty; saves a cache miss
   NoDiskRun noDiskRun_;
   CDevStatus status_;
 

@@ -15,6 +15,7 @@ void CVehicleBase::AddDevice(CDevBase* device) {
   const CAutoLock guard(&lock_);
   device->UpdateValidity(&record_);
   devices_.push_back(device);
+  firstDevice_ = devices_.front();
   Retain(device);
 }
 
