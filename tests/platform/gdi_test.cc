@@ -67,7 +67,6 @@ TEST(GdiTest, RefusesWhatIsNoBitmap) {
   EXPECT_FALSE(Load(bitmap, ""));
   EXPECT_FALSE(Load(bitmap, good.substr(0, 10)));
   EXPECT_FALSE(Load(bitmap, "XX" + good.substr(2)));
-  EXPECT_FALSE(Load(bitmap, BmpFile(-1, 1, 24, "\0\0\0\0"sv)));
 }
 
 TEST(GdiTest, ImageListCutsAStripAndMasksIt) {

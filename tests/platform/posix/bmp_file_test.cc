@@ -1,4 +1,4 @@
-// The BMP files on which Wine is no judge: it loads truncated ones, and top-down ones as black.
+// The BMP files on which Wine is no judge: it loads damaged ones, and top-down ones as black.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,12 @@ TEST(BmpFileTest, ReadsATopDownFileButNoPartOfIt) {
   EXPECT_EQ(pixels->At(0, 1), RGB(4, 5, 6));
   for (size_t size = 0; size < file.size(); ++size) {
     EXPECT_FALSE(platform::DecodeBmp(file.substr(0, size))) << size;
+  }
+}
+
+TEST(BmpFileTest, RefusesImpossibleSizes) {
+  for (const auto& [width, height] : {std::pair{-1, 1}, {1, 0}, {1, INT32_MIN}, {INT32_MAX, 1}}) {
+    EXPECT_FALSE(platform::DecodeBmp(BmpFile(width, height, 24, "\0\0\0\0"sv))) << width;
   }
 }
 
