@@ -33,6 +33,12 @@ int CThreadBase::StopThread(DWORD timeoutMs) {
   return 1;
 }
 
+void CThreadBase::AbandonThread() {
+  SignalStop();
+  if (thread_ != nullptr) CloseHandle(thread_);
+  thread_ = nullptr;
+}
+
 void CThreadBase::SignalStop() {
   stopping_ = true;
   SetEvent(stopEvent_);

@@ -24,6 +24,8 @@ class CThreadBase {
   // Signals the stop event and waits for the thread: 1, or 0 when there was none. A thread that
   // outlasts the time-out is ended by force on Windows, and waited for on Linux.
   int StopThread(DWORD timeoutMs = INFINITE);
+  // Signals the stop event and lets the thread go without waiting. The object must outlive it.
+  void AbandonThread();
   // From a successful start to the end of the stop. For the owner.
   bool HasThread() const { return thread_ != nullptr; }
 

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "bench/support/ratio.h"
 #include "bench/tolvane/large_file.h"

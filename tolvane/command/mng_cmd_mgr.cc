@@ -98,7 +98,7 @@ void CIMngCmdMgr::StopWork() {
 bool CIMngCmdMgr::Abandon() {
   if (!pin_) return false;
   abandoned_ = true;
-  worker_.SignalStop();
+  worker_.AbandonThread();
   return true;
 }
 

@@ -92,7 +92,7 @@ void CIDirLogin::LogoutDirSvr() {
 bool CIDirLogin::Abandon() {
   if (!IsStarted()) return false;
   abandoned_ = true;
-  worker_.SignalStop();
+  worker_.AbandonThread();
   return true;
 }
 
