@@ -71,14 +71,12 @@ void AppendText(std::basic_string<Char>& out, const FormatArg& arg, std::string_
 
 std::string NumberText(const Conversion& conversion, const FormatArg& arg) {
   // Counts, dates and times are most of what is formatted, and need little of printf.
-  if ((arg.kind == Kind::kInt || arg.kind == Kind::kUnsigned) && conversion.letter == 'd') {
-    const int value = static_cast<int>(arg.integer);
-    const bool twoDigits = conversion.modifiers == "02";
-    if (twoDigits || conversion.modifiers.empty()) {
-      char digits[12] = {'0'};
-      char* first = digits + (twoDigits && value >= 0 && value < 10);
-      return {digits, std::to_chars(first, std::end(digits), value).ptr};
-    }
+  const bool twoDigits = conversion.modifiers == "02";
+  if (conversion.letter == 'd' && (twoDigits || conversion.modifiers.empty())) {
+    const int64_t value = arg.kind == Kind::kUnsigned ? static_cast<int>(arg.integer) : arg.integer;
+    char digits[20] = {'0'};
+    char* first = digits + (twoDigits && value >= 0 && value < 10);
+    return {digits, std::to_chars(first, std::end(digits), value).ptr};
   }
   const std::string format = '%' + conversion.modifiers + conversion.letter;
   switch (arg.kind) {
