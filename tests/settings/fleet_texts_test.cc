@@ -2,15 +2,19 @@
 
 #include "merova/model/fleet_texts.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "merova/settings/host_callbacks.h"
 #include "merova/settings/name_lookup.h"
 #include "merova/settings/web_url.h"
 #include "records/vehicle_alarm.h"
+#include "standins/server/server.h"
 #include "tests/settings/environment_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/fleet_builder.h"
+#include "tests/support/test_clock.h"
+#include "tolvane/api/tolvane.h"
 
 namespace {
 
@@ -152,6 +156,26 @@ TEST_F(WebUrlTest, ExpandsKnownKeysAndKeepsOthers) {
 
   CMgrAppInfo::GetInstance()->SetAppInfo({.webPort = 443, .webAddress = "web.invalid", .https = 1});
   EXPECT_EQ(web_.GetWebLogUrl(), _T("https://web.invalid:443/log.html"));
+}
+
+void TOLVANE_CALL RaiseFlag(int, void* flag) { *static_cast<std::atomic<bool>*>(flag) = true; }
+
+TEST_F(WebUrlTest, SessionIsThatOfTheLogin) {
+  const auto afterLogin = [&] {
+    standin::Server server;
+    server.Script({1, 1}, {.payload = standin::RedirectTo(0, "5e55104", 0)});
+    std::atomic<bool> answered = false;
+    TOLVANE_Initialize(0);
+    TOLVANE_RegLoginMsg(&answered, RaiseFlag);
+    TOLVANE_LoginDirSvr("127.0.0.1", server.port(), "", "dispatcher", "", 0);
+    WaitUntil([&] { return answered.load(); });
+    const std::string address = Utf8(web_.FormatWebUrl(_T("s=[session]"), nullptr));
+    TOLVANE_LogoutDirSvr();
+    TOLVANE_UnInitialize();
+    return address;
+  };
+  // The session outlives the login, and the other tests expect none.
+  EXPECT_IN_NEW_RUN(afterLogin(), "s=5e55104");
 }
 
 TEST_F(WebUrlTest, PagesKnowOnlyTwoMaps) {
