@@ -71,12 +71,9 @@ class CVehicleBaseStore {
     std::string key;
     CVehicleFunc vehicle;
   };
-  struct FittedDevice {
-    CVehicleFunc vehicle;
-    CDevFunc device;
-  };
+  using FittedDevice = merova::FittedDevice;
   struct DeviceTables {
-    merova::IdnoTable<FittedDevice> byIdno;
+    merova::IdnoTable byIdno;
     std::unordered_map<int, FittedDevice> byId;
   };
   using Members = std::unordered_map<int, VehicleList>;

@@ -212,8 +212,9 @@ std::vector<CDevGroup*> CVehicleBaseStore::ListGroups(
 std::vector<std::string> CVehicleBaseStore::ListDeviceIdnos() const {
   const CAutoLock guard(&deviceLock_);
   std::vector<std::string> idnos;
-  idnos.reserve(devices_.byIdno.entries().size());
-  for (const auto& [idno, fitted] : devices_.byIdno.entries()) idnos.push_back(idno);
+  idnos.reserve(devices_.byIdno.size());
+  devices_.byIdno.ForEach(
+      [&](const std::string& idno, const FittedDevice&) { idnos.push_back(idno); });
   return idnos;
 }
 
@@ -224,5 +225,5 @@ int CVehicleBaseStore::CountVehicles() const {
 
 int CVehicleBaseStore::CountDeviceIdnos() const {
   const CAutoLock guard(&deviceLock_);
-  return static_cast<int>(devices_.byIdno.entries().size());
+  return static_cast<int>(devices_.byIdno.size());
 }

@@ -159,9 +159,9 @@ void CVehicleBaseStore::IndexDevices(const Vehicles& listed) {
 
   // After an append, the other vehicles keep those of their devices that the list has not taken.
   if (vehicles_.size() > listed.size()) {
-    for (const auto& [idno, fitted] : devices_.byIdno.entries()) {
+    devices_.byIdno.ForEach([&](const std::string& idno, const FittedDevice& fitted) {
       if (!listed.contains(fitted.vehicle.GetID())) tables.byIdno.Insert(idno, fitted);
-    }
+    });
     for (const auto& [id, fitted] : devices_.byId) {
       if (!listed.contains(fitted.vehicle.GetID())) tables.byId.try_emplace(id, fitted);
     }
