@@ -24,6 +24,10 @@ class LibraryPin {
   LibraryPin(const LibraryPin&) = delete;
   LibraryPin& operator=(const LibraryPin&) = delete;
 
+  // Keeps the library for the rest of the process. For a pin that ends in one of the library's
+  // static destructors, which must not unload the code that is running them.
+  void Abandon() { module_ = nullptr; }
+
  private:
   HMODULE module_ = nullptr;
 };

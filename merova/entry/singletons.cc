@@ -23,6 +23,11 @@
 #include "merova/settings/variants.h"
 #include "merova/settings/web_url.h"
 #include "merova/status/mgr_jtt.h"
+#include "merova/storage/address_lookup.h"
+#include "merova/storage/administrative_region.h"
+#include "merova/storage/gps_convert.h"
+#include "merova/storage/local_database_mgr.h"
+#include "merova/storage/marker_store.h"
 #include "merova/ui/color_scheme.h"
 #include "merova/ui/device_control.h"
 #include "merova/ui/device_images.h"
@@ -35,9 +40,12 @@
 [[maybe_unused]] static const CLogFile& kLog = GetGlobalLog();
 
 DEFINE_SINGLETON(CScreenDpi);
+DEFINE_SINGLETON(CAdministrativeRegion);
 DEFINE_SINGLETON(CMgrConfig);
 DEFINE_SINGLETON(CLangMgr);
 DEFINE_SINGLETON(CConfigHaldenINI);
+DEFINE_SINGLETON(CVMgrMyMapInfomation);
+DEFINE_SINGLETON(CLocalDatabaseMgr);
 DEFINE_SINGLETON(CVRQAbnormalIO);
 DEFINE_SINGLETON(CVehicleBaseMgr);
 DEFINE_SINGLETON(CSvrVer);
@@ -45,10 +53,12 @@ DEFINE_SINGLETON(CVersionsMgr);
 DEFINE_SINGLETON(CConfigSystemName);
 DEFINE_SINGLETON(CMgrAppInfo);
 DEFINE_SINGLETON(CWebUrl);
+DEFINE_SINGLETON(CGPSAddreeParseManager);
 DEFINE_SINGLETON(CMgrDevImg);
 DEFINE_SINGLETON(CDevCtrlMgr);
 DEFINE_SINGLETON(CFactory);
 DEFINE_SINGLETON(CDispatchBaseMgr);
+DEFINE_SINGLETON(CGpsConvert);
 DEFINE_SINGLETON(CMgrJTT);
 DEFINE_SINGLETON(CVMgrDeviceUserAlarmShield);
 DEFINE_SINGLETON(CUserPrivilegeManger);

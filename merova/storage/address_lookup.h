@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "common/thread_base.h"
 #include "merova/settings/static_object.h"
 #include "merova/storage/stored_records.h"
+#include "platform/library.h"
 
 // A request whose answer goes to the caller. The position is in the map's coordinate type.
 struct _tagGPSAdressInfo {
@@ -84,16 +86,19 @@ class MEROVA_API CGPSAddreeParseManager : public CThreadBase,
   CGPSAddreeParseManager();
   ~CGPSAddreeParseManager() override;
 
-  void StopThreads();
+  intptr_t NewKey();
+  std::unique_ptr<_tagGPSAdressInfo> TakeRequest(intptr_t key);
+  std::optional<_tagGPSAddressInfoEx_S> TakeLookup(intptr_t key);
   int FinishLookup(int longitude, int latitude, CString& address, int queue, int track,
                    int showCoordinates);
+  size_t FinishedCount();
   void WriteFinished();
 
   std::atomic<void*> geocoder_ = nullptr;
   std::atomic<int> geocoderUsers_ = 0;
   std::atomic<int> mapType_ = -1;
   std::atomic<intptr_t> lastKey_ = 0;
-  HMODULE self_ = nullptr;
+  std::optional<platform::LibraryPin> pin_;
 
   CMutexLock requestLock_;
   Requests requests_;

@@ -36,7 +36,8 @@ class MEROVA_API CLocalDatabaseMgr : public CStaticObject<CLocalDatabaseMgr> {
   // Loads the row of the action's vehicle and alarm type over it; flags are only ever set. 1, with
   // the action unchanged, when there is no such row.
   int LAL_FindData(_tagAlarmBaseAction& action);
-  // A transaction on user.db, which what other threads write meanwhile becomes part of.
+  // A transaction on user.db, which what other threads write meanwhile becomes part of. A commit
+  // that fails rolls it back.
   int LAL_Begin();
   int LAL_Commit();
 
@@ -106,7 +107,8 @@ class MEROVA_API CLocalDatabaseMgr : public CStaticObject<CLocalDatabaseMgr> {
   struct Tables;
 
   void OpenUserDatabase();
-  void OpenAddressCache(bool replaceTable);
+  void OpenRegionCatalogue();
+  void OpenAddressCache();
   void WriteDefaultAlarmLinkage();
 
   const std::unique_ptr<Tables> tables_;
