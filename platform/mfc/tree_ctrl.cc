@@ -2,7 +2,12 @@
 
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   InitCommonControls();
-  return CWnd::Create(WC_TREEVIEWW, nullptr, style, rect, parent, id);
+  // A tree view that is born with check boxes makes them when it is first painted, and then puts an
+  // empty box on every item, whatever state image that was given.
+  const DWORD checkBoxes = style & TVS_CHECKBOXES;
+  if (!CWnd::Create(WC_TREEVIEWW, nullptr, style & ~checkBoxes, rect, parent, id)) return FALSE;
+  SetWindowLongPtrW(m_hWnd, GWL_STYLE, GetWindowLongPtrW(m_hWnd, GWL_STYLE) | checkBoxes);
+  return TRUE;
 }
 
 HTREEITEM CTreeCtrl::InsertItem(LPCWSTR text, HTREEITEM parent, HTREEITEM after) {

@@ -108,7 +108,7 @@ class TreeView : public Window {
     place = parent.children.emplace(place);
     place->parent = &parent;
     place->place = place;
-    if (settings().style & TVS_CHECKBOXES) place->state = INDEXTOSTATEIMAGEMASK(1);
+    if (HasStyle(TVS_CHECKBOXES)) place->state = INDEXTOSTATEIMAGEMASK(1);
     Store(request.item, *place);
     ++count_;
     return &*place;

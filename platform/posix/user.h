@@ -39,8 +39,8 @@ BOOL GetClientRect(HWND window, RECT* rect);
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 #define SendMessage SendMessageW
 
-// A window procedure of the program's own takes the place of the window's.
-inline constexpr int GWLP_WNDPROC = -4;
+inline constexpr int GWLP_WNDPROC = -4;  // takes the place of the class's own procedure
+inline constexpr int GWL_STYLE = -16;
 inline constexpr int GWLP_USERDATA = -21;
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
 LONG_PTR GetWindowLongPtrW(HWND window, int index);

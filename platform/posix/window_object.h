@@ -11,7 +11,6 @@ namespace platform {
 class Window {
  public:
   struct Settings {
-    DWORD style;
     LONG width, height;
     Window* parent;
     UINT_PTR id;
@@ -26,13 +25,15 @@ class Window {
   virtual LRESULT Handle(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
 
   const Settings& settings() const { return settings_; }
-  // The value behind a GWLP_ index; null for an unknown one.
+  bool HasStyle(DWORD style) const { return (style_ & style) != 0; }
+  // The value behind an index of GetWindowLongPtrW; null for an unknown one.
   LONG_PTR* Slot(int index);
 
  private:
   const Settings settings_;
   std::vector<Window*> children_;
   LONG_PTR procedure_;
+  LONG_PTR style_ = 0;
   LONG_PTR userData_ = 0;
 };
 

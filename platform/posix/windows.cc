@@ -40,6 +40,7 @@ Window::~Window() {
 
 LONG_PTR* Window::Slot(int index) {
   if (index == GWLP_WNDPROC) return &procedure_;
+  if (index == GWL_STYLE) return &style_;
   return index == GWLP_USERDATA ? &userData_ : nullptr;
 }
 
@@ -50,9 +51,10 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR, DWORD style, int, int, i
   if ((style & WS_CHILD) != 0 && parent == nullptr) return nullptr;
   for (const auto& [name, make] : platform::kWindowClasses) {
     if (platform::CompareNoCase(name, platform::ViewOf(className)) != 0) continue;
-    return make({style, std::max(width, 0), std::max(height, 0), parent,
-                 reinterpret_cast<UINT_PTR>(id)})
-        .release();
+    std::unique_ptr<platform::Window> window =
+        make({std::max(width, 0), std::max(height, 0), parent, reinterpret_cast<UINT_PTR>(id)});
+    SetWindowLongPtrW(window.get(), GWL_STYLE, style);
+    return window.release();
   }
   return nullptr;
 }
