@@ -195,7 +195,7 @@ TEST_F(CommandTest, EachSendsItsPayloadAndDescribesItselfInItsMessage) {
 
 TEST_F(CommandTest, IsSentAgainAndThenTimesOut) {
   const test_clock::Frozen frozen;
-  server_.Script({2, 11}, {.fromAddress = kOtherLoopback}, 2);
+  server_.Script({2, 11}, FromStranger(), 2);
   server_.Script({6, 34}, Silence());
   const int64_t start = platform::SteadyMs();
   TOLVANE_MCReadDevStatus("DEV1", user_, Note);

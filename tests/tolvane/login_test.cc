@@ -99,7 +99,7 @@ TEST_F(LoginTest, GivesUpAfterThreeRequestsWithoutAUsableReply) {
   const test_clock::Frozen frozen;
   server_.Script(kLogin, Silence());
   server_.Script(kLogin, {.payload = Zeros(245)});
-  server_.Script(kLogin, {.payload = Zeros(492), .fromAddress = kOtherLoopback});
+  server_.Script(kLogin, FromStranger(Zeros(492)));
   const int64_t start = platform::SteadyMs();
   StartLogin();
   EXPECT_EQ(login_.AfterAdvancing(1), Events{"1"});
@@ -149,7 +149,7 @@ TEST_F(LoginTest, PushesEndTheLoginAndAreAcknowledged) {
 TEST_F(LoginTest, ADroppedSessionIsRenewedAndStrangersAreIgnored) {
   TOLVANE_DEVDeviceChangeCB(user_, Recorder::OnLogin);
   LogIn();
-  server_.PushToLogin(7, kOtherLoopback);
+  if (StrangerAddress() != 0) server_.PushToLogin(7, StrangerAddress());
   server_.PushToLogin(9);
   server_.PushToLogin(13);
   Received({1, 14});

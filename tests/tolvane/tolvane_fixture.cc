@@ -23,6 +23,19 @@ Options WithPassword(Options options) {
 
 }  // namespace
 
+uint32_t StrangerAddress() {
+  constexpr uint32_t kOther = 0x0200007F;
+  platform::Socket receiver = platform::Socket::Udp();
+  platform::Socket stranger = platform::Socket::Udp();
+  uint8_t byte[1] = {};
+  platform::Endpoint sender;
+  stranger.Bind({kOther, 0});
+  stranger.SendTo(byte, {platform::kLoopback, receiver.Bind({platform::kLoopback, 0}).value()});
+  receiver.Poll(platform::Socket::Ready::kToReceive, 10'000);
+  receiver.ReceiveFrom(byte, sender);
+  return sender.address == kOther ? kOther : 0;
+}
+
 void Recorder::Add(std::string event) {
   const std::lock_guard lock(mutex_);
   events_.push_back(std::move(event));

@@ -43,10 +43,17 @@ class Recorder {
 };
 
 inline constexpr char kHost[] = "127.0.0.1";
-inline constexpr uint32_t kOtherLoopback = 0x0200007F;
 inline constexpr Command kLogin{1, 1};
 // The MD5 of "abc".
 inline constexpr char kDigest[] = "900150983cd24fb0d6963f7d28e17f72";
+
+// Another loopback address than the server's. 0 under Wine, which sends everything from 127.0.0.1.
+uint32_t StrangerAddress();
+// An answer that the library must not take.
+inline Answer FromStranger(std::string payload = {}) {
+  return StrangerAddress() != 0 ? Answer{.payload = payload, .fromAddress = StrangerAddress()}
+                                : Silence();
+}
 
 // Arguments that many requests take.
 inline const std::string kBegin(16, 'b');
