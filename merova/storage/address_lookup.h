@@ -71,6 +71,8 @@ class MEROVA_API CGPSAddreeParseManager : public CThreadBase,
   void DoParseAddressCB(int result, LPCWSTR address, LPCWSTR city, intptr_t key, int unused);
 
  protected:
+  ~CGPSAddreeParseManager() override;
+
   // 1 when it is queued. An accepted request with a callback, made with new, is answered once and
   // then deleted. One without is a track point that nothing waits for, and stays the caller's.
   int AddGPSAddressParse(_tagGPSAdressInfo* request);
@@ -84,7 +86,6 @@ class MEROVA_API CGPSAddreeParseManager : public CThreadBase,
   using Lookups = std::unordered_map<intptr_t, _tagGPSAddressInfoEx_S>;
 
   CGPSAddreeParseManager();
-  ~CGPSAddreeParseManager() override;
 
   intptr_t NewKey();
   std::unique_ptr<_tagGPSAdressInfo> TakeRequest(intptr_t key);
