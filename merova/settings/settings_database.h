@@ -11,7 +11,7 @@ namespace merova {
 // not write a setting while it holds a lock that these two operations take.
 class SettingsDatabase {
  public:
-  // `fallback` when the key is not there; nothing while the database is not open.
+  // `fallback` when the key is not there; nothing while the database is not open or not readable.
   virtual std::optional<CString> ReadSetting(const CString& key, const CString& fallback) = 0;
   // A null value deletes the key. False when it failed or the database is not open.
   virtual bool WriteSetting(const CString& key, LPCTSTR value) = 0;
