@@ -36,6 +36,7 @@ function(fleet_add_library name)
   target_link_libraries(${name}_objects PUBLIC ${arg_LIBRARIES})
 
   add_library(${name} SHARED)
+  add_library(fleet_client::${name} ALIAS ${name})
   fleet_own_target(${name})
   target_link_libraries(${name} PRIVATE ${name}_objects)
 

@@ -95,6 +95,7 @@ _GPSVehicleState StateOf(int vehicle, int step, _tagGPSTime time) {
                              {121'473'700, 31'230'400},
                              {113'264'400, 23'129'100},
                              {114'057'900, 22'543'100}};
+  constexpr uint32_t kSignalLevel4 = 4 << 10;
   constexpr int kStepsPerLap = 200;
   const Town& town = kTowns[vehicle % std::size(kTowns)];
   const bool parked = vehicle % 3 == 0;
@@ -110,7 +111,7 @@ _GPSVehicleState StateOf(int vehicle, int step, _tagGPSTime time) {
   gps.direction = 90;
   gps.mileage = 12'000'000 + vehicle * 1000 + travelled * 15;
   gps.satellites = 9;
-  gps.status1 = gps_status1::kFixValid | gps_status1::kNoDiskInfo |
+  gps.status1 = gps_status1::kFixValid | gps_status1::kNoDiskInfo | kSignalLevel4 |
                 (parked ? gps_status1::kStopped : gps_status1::kAccOn);
   if (parked) gps.multiUse.stoppedSeconds = 600 + step;
   return state;

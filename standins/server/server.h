@@ -37,6 +37,7 @@ class Server {
   void PushToLogin(int sub, uint32_t fromAddress = 0);
   // To everybody whose list holds the IDNO that the record begins with.
   void Push(Subscription subscription, std::string_view record);
+  void PushAll(Subscription subscription, const std::vector<std::string>& records);
   // A state of every vehicle, and every other step an alarm of one.
   void PushRound(int step);
 
@@ -56,7 +57,6 @@ class Server {
     std::shared_ptr<Connection> connection;
   };
 
-  void PushAll(Subscription subscription, const std::vector<std::string>& records);
   void ServeDatagrams();
   void AcceptConnections();
   void Serve(const std::shared_ptr<Connection>& connection);
