@@ -45,7 +45,7 @@ function(fleet_add_library name)
 endfunction()
 
 # A program for developers, in build/PRESET/<folder>. It finds the libraries from wherever it runs.
-function(_fleet_add_program name folder)
+function(fleet_add_program name folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   fleet_own_target(${name})
@@ -60,7 +60,7 @@ endfunction()
 # that is its application folder, holds its application data, and starts with copies of APP_FILES.
 function(fleet_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;LIBRARIES;APP_FILES")
-  _fleet_add_program(${name} tests SOURCES ${arg_SOURCES}
+  fleet_add_program(${name} tests SOURCES ${arg_SOURCES}
     LIBRARIES ${arg_LIBRARIES} test_main test_support)
   # Optimising test bodies costs more time than it saves.
   target_compile_options(${name} PRIVATE -O0)
@@ -75,7 +75,7 @@ endfunction()
 # fleet_add_benchmark(NAME SOURCES file... LIBRARIES target...): see bench/support/ratio.h.
 function(fleet_add_benchmark name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
-  _fleet_add_program(${name} bench SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES} bench_support)
+  fleet_add_program(${name} bench SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES} bench_support)
   add_dependencies(benchmarks ${name})
 endfunction()
 
@@ -84,7 +84,7 @@ endfunction()
 # A libFuzzer program. CTest replays the few inputs that are kept in corpus/NAME beside it.
 function(fleet_add_fuzzer name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
-  _fleet_add_program(${name} fuzz SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES})
+  fleet_add_program(${name} fuzz SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-isolated
     ${PROJECT_BINARY_DIR} $<TARGET_FILE:${name}> -- -runs=0 ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})

@@ -28,10 +28,16 @@ constexpr Place InDatabase(LPCWSTR keyPrefix = nullptr) {
 inline constexpr Place kInMemory{setting_flag::kCached | setting_flag::kReadOnly, nullptr, _T("")};
 
 struct Row {
-  constexpr Row With(uint32_t more) const { return {id, key, flags | more, text, number, min, max}; }
-  constexpr Row Range(int low, int high) const { return Bounds(low, high).With(setting_flag::kRange); }
+  constexpr Row With(uint32_t more) const {
+    return {id, key, flags | more, text, number, min, max};
+  }
+  constexpr Row Range(int low, int high) const {
+    return Bounds(low, high).With(setting_flag::kRange);
+  }
   // Shown by GetConfigInfo, but not enforced.
-  constexpr Row Bounds(int low, int high) const { return {id, key, flags, text, number, low, high}; }
+  constexpr Row Bounds(int low, int high) const {
+    return {id, key, flags, text, number, low, high};
+  }
   // What an integer reads as while its key is missing, where that is not the usual text.
   constexpr Row AsText(LPCWSTR other) const { return {id, key, flags, other, number, min, max}; }
 

@@ -89,7 +89,7 @@ TOLVANE_EXPORT TOLVANE_GetSvrWorkMode() {
 }
 
 TOLVANE_EXPORT TOLVANE_IsDispatch() {
-  return Guarded([] { return State().dispatch; });
+  return Guarded([] { return GetDirLogin()->IsDispatch(); });
 }
 
 TOLVANE_EXPORT TOLVANE_IsModifyPwd() {

@@ -253,7 +253,7 @@ int CIDirLogin::AnalyLoginReply(const LoginAnswer& answer, HostAndPort& target) 
   if (answer.isFull) {
     state_.gateway = reply.gateway;
     state_.workMode = reply.workMode;
-    state_.dispatch = reply.dispatch;
+    dispatch_ = reply.dispatch;
     state_.mayModifyPassword = reply.passwordFixed != 1;
   }
   state_.loggedIn = true;

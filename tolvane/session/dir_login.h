@@ -26,7 +26,6 @@ struct LoginState {
   std::string session;
   int serverVersion = 0;
   int workMode = 0;
-  int dispatch = 0;
   bool mayModifyPassword = true;
   _tagSvrInfo gateway{};
 };
@@ -52,6 +51,8 @@ class CIDirLogin final : private Job {
   bool Abandon();
 
   LoginState State() const;
+  // Takes no lock, since merova asks for every device.
+  int IsDispatch() const { return dispatch_; }
   void SetUserSvrInfo(HostAndPort server);
   uint16_t NextSequence() { return ++sequence_; }
   LoginRequest MakeLoginRequest(const Credentials& credentials) const;
@@ -77,6 +78,7 @@ class CIDirLogin final : private Job {
   LoginState state_;
   Callback<TOLVANE_LoginCB> onMessage_;
 
+  std::atomic<int> dispatch_ = 0;
   std::atomic<uint16_t> sequence_ = 0;
   std::atomic<bool> abandoned_ = false;
   std::optional<platform::LibraryPin> pin_;
