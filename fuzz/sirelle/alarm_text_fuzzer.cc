@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                description.data(), input.length);
   if (result != 0 || !IsTerminated(name->name) || name->name[0] == 0) std::abort();
   if (input.length > 0 ? !IsTerminated(description) : description[0] != '?') std::abort();
-  if (memcmp(alarm.get(), &input.alarm, sizeof(input.alarm)) != 0) std::abort();
+  if (std::memcmp(alarm.get(), &input.alarm, sizeof(input.alarm)) != 0) std::abort();
   return 0;
 }

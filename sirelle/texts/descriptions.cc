@@ -71,9 +71,9 @@ constexpr Family kFamilies[] = {
     {436, 436, FirstCounter},
     {438, 438, SecondCounter},
     {443, 443, FieldReport},
-    {600, 635, ActiveSafety},
+    {600, 635, FormatActiveSafetyDescription},
     {636, 636, DriverIdentification},
-    {700, 711, ActiveSafety},
+    {700, 711, FormatActiveSafetyDescription},
 };
 // clang-format on
 static_assert(std::ranges::is_sorted(kFamilies, {}, &Family::last));

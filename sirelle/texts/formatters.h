@@ -25,6 +25,6 @@ Formatter Marker, MarkerSpeeds, AreaById, AreaSpeedLimit, AreaInOut, KeyPoint, S
 Formatter Region, RegionInOut, RouteDrivingTime, RoadSpeedLimit;
 
 // safety_formatters.cc: driver assistance and driver monitoring.
-Formatter ActiveSafety, DriverIdentification;
+Formatter FormatActiveSafetyDescription, DriverIdentification;
 
 }  // namespace sirelle::describe

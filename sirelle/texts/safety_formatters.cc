@@ -71,7 +71,7 @@ CString Details(const AlarmContext& context) {
 
 }  // namespace
 
-CString ActiveSafety(const AlarmContext& context) {
+CString FormatActiveSafetyDescription(const AlarmContext& context) {
   CString description;
   if (FieldText(context.alarm.text1).starts_with(kHasDetails)) description = Details(context);
   if (CMgrAppInfo::GetInstance()->IsTestIP()) {

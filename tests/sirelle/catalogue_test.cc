@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "merova/model/alarm_shield.h"
