@@ -5,16 +5,15 @@
 #include <iterator>
 
 #include "merova/model/device.h"
+#include "merova/model/dispatch_login.h"
 #include "merova/model/group.h"
 #include "merova/model/registry.h"
 #include "merova/model/store.h"
 #include "merova/model/vehicle.h"
 #include "merova/settings/app_info.h"
 #include "merova/settings/exported_array.h"
-#include "merova/settings/server_version.h"
 #include "merova/settings/settings_store.h"
 #include "records/field_text.h"
-#include "tolvane/api/tolvane.h"
 
 namespace {
 
@@ -202,7 +201,7 @@ int CVehicleBaseMgr::VehicleAgainFilter(CVehicleBase*** array, int& count, const
 }
 
 const CVehicleBaseStore& CVehicleBaseMgr::SearchedStore() const {
-  return IsOnlySupportSvrPeople() && TOLVANE_IsDispatch() ? *pushToTalk_ : *fleet_;
+  return merova::IsDispatchClient() ? *pushToTalk_ : *fleet_;
 }
 
 int CVehicleBaseMgr::SearchDevice(const CString& query, CVehicleBase*** array, int& count) const {

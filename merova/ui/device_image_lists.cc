@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "merova/settings/server_version.h"
+#include "merova/model/dispatch_login.h"
 #include "merova/settings/theme_paths.h"
 #include "merova/ui/device_images.h"
 #include "merova/ui/drawing.h"
 #include "merova/ui/image_layout.h"
 #include "platform/device_context.h"
-#include "tolvane/api/tolvane.h"
 
 using namespace merova::image_layout;
 
@@ -80,7 +79,7 @@ int CMgrDevImg::AddBmp(const CString& path, COLORREF mask, CImageList& list) {
 }
 
 void CMgrDevImg::InitDevStateImgList(CImageList& list, LONG mode) {
-  if (mode == kDispatchMode && IsOnlySupportSvrPeople() && TOLVANE_IsDispatch()) {
+  if (mode == kDispatchMode && merova::IsDispatchClient()) {
     InitDispatchImgList(list);
   } else {
     FillTreeList(list, UpdateDeviceTypeCount());

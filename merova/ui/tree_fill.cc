@@ -2,12 +2,11 @@
 
 #include <iterator>
 
+#include "merova/model/dispatch_login.h"
 #include "merova/model/vehicle.h"
-#include "merova/settings/server_version.h"
 #include "merova/ui/device_images.h"
 #include "merova/ui/tree_indexes.h"
 #include "merova/ui/vehicle_tree.h"
-#include "tolvane/api/tolvane.h"
 
 namespace merova {
 
@@ -61,7 +60,7 @@ int SortChildren(CTreeCtrl& tree, HTREEITEM parent, PFNTVCOMPARE compare, LPARAM
 void FillCtrlVehicleInfo(const _tagFillTreeParamEx_S* request) {
   if (request == nullptr || request->pTreeCtrl == nullptr) return;
   const bool dispatch = request->nFillMode == _tagFillTreeParamEx_S::kByLogin
-                            ? IsOnlySupportSvrPeople() && TOLVANE_IsDispatch()
+                            ? merova::IsDispatchClient()
                             : request->nFillMode == _tagFillTreeParamEx_S::kDispatch;
   if (dispatch) {
     merova::FillDispatchTree(*request);

@@ -11,6 +11,9 @@
 
 // Replaces the items of the control and its index (tree_indexes.h). Groups that do not descend from
 // id 0 are left out with their vehicles. Id 0 itself is the root, never a group of its own.
+//
+// A host that makes the window itself gives it TVS_CHECKBOXES after its creation, as
+// CTreeCtrl::Create does: otherwise the first paint brings back the boxes that the fill removed.
 MEROVA_API void FillCtrlVehicleInfo(const _tagFillTreeParamEx_S* request);
 
 // Sorts the children of an item, which must be groups or vehicles: groups by name, then vehicles

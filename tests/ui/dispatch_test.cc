@@ -1,4 +1,8 @@
+#include "merova/ui/device_images.h"
+#include "standins/server/server.h"
+#include "tests/support/test_clock.h"
 #include "tests/ui/tree_fixture.h"
+#include "tolvane/api/tolvane.h"
 
 namespace {
 
@@ -190,6 +194,72 @@ TEST_F(DispatchTest, TheFilterTakesAwayChannelsButNoMember) {
   request_.nFillMode = 0;
   Fill();
   EXPECT_EQ(tree_.Texts(), "All{On{CH1 CH2}}");
+}
+
+// Logged in with the dispatch flag, to a server for people. "Bus" is in the fleet, and "Radio", the
+// terminal of the member Al, in the push-to-talk list.
+class DispatchLoginTest : public DispatchTest {
+ protected:
+  ~DispatchLoginTest() override { TOLVANE_UnInitialize(); }
+
+  void SetUp() override {
+    using namespace standin;
+    server_.Script({1, 1},
+                   {.payload = Zeros(4) + Field("S1", 40) + Zeros(412) + Int(1) + Zeros(32)});
+    TOLVANE_Initialize(0);
+    TOLVANE_LoginDirSvr("127.0.0.1", server_.port(), "desk", "dispatcher", "abc", 0);
+    ASSERT_TRUE(WaitUntil([] { return TOLVANE_IsDispatch() == 1; }));
+    test_fleet::SetServer({.v7 = false, .mode = CSvrVer::kModePeople});
+
+    AddVehicle(1, "Bus", 0);
+    test_fleet::Fleet terminals;
+    terminals.AddVehicle(2, "Radio").AddDevice(2, "D2").relation.online = 1;
+    terminals.LoadPtt();
+    Init({MakeGroup(1, "One")}, {MakeMember(1, 2, "Al")});
+  }
+
+  standin::Server server_;
+};
+
+TEST_F(DispatchLoginTest, TheTreeAndItsImagesGoByTheLoginOnlyWhenAskedTo) {
+  constexpr int kTreeImages = 245, kDispatchImages = 158;
+  const struct {
+    int serverMode, fillMode, imageMode;
+    const char* items;
+    int images;
+  } kCases[] = {
+      {CSvrVer::kModePeople, 0, 1, "All{One{Al}}", kDispatchImages},
+      {CSvrVer::kModePeople, 1, 0, "All{Bus}", kTreeImages},
+      {CSvrVer::kModePeople, 3, 2, "All{Bus}", kTreeImages},
+      {CSvrVer::kModeVehiclesAndPeople, 0, 1, "All{Bus}", kTreeImages},
+      {CSvrVer::kModeVehicles, 2, 1, "All{One{Al}}", kTreeImages},
+  };
+  for (const auto& [serverMode, fillMode, imageMode, items, images] : kCases) {
+    SCOPED_TRACE(testing::Message() << serverMode << " " << fillMode);
+    test_fleet::SetServer({.v7 = false, .mode = serverMode});
+    request_.nFillMode = fillMode;
+    Fill();
+    EXPECT_EQ(tree_.Texts(), items);
+
+    CImageList list;
+    list.Create(4, 4, ILC_COLOR24 | ILC_MASK, 0, 16);
+    CMgrDevImg::GetInstance()->InitDevStateImgList(list, imageMode);
+    EXPECT_EQ(list.GetImageCount(), images);
+  }
+}
+
+TEST_F(DispatchLoginTest, MembersAndSearchesLeadToThePushToTalkList) {
+  request_.nFillMode = 0;
+  Fill();
+  EXPECT_EQ(tree_.Images(), "All:0{One:1{Al:5}}");
+  EXPECT_EQ(VehicleAt(indexes_.FindPttMemberItem(&tree_, 1, 2)), std::pair(2, -1));
+  EXPECT_TRUE(table_.IsSupportDispatchOper(2)) << "every device counts as a dispatch client";
+
+  const auto found = Listed<CVehicleBase*>([](CVehicleBase*** array, int& count) {
+    CVehicleBaseMgr::GetInstance()->SearchDevice(_T(""), array, count);
+  });
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->GetID(), 2);
 }
 
 }  // namespace
