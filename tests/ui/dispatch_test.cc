@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "merova/ui/device_images.h"
 #include "standins/server/server.h"
 #include "tests/support/test_clock.h"
@@ -260,6 +262,13 @@ TEST_F(DispatchLoginTest, MembersAndSearchesLeadToThePushToTalkList) {
   });
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0]->GetID(), 2);
+}
+
+TEST_F(DispatchLoginTest, DevicesMayBeReadWhileTheNetworkLibraryShutsDown) {
+  std::thread reader(
+      [this] { EXPECT_TRUE(WaitUntil([this] { return !table_.IsSupportDispatchOper(2); })); });
+  TOLVANE_UnInitialize();
+  reader.join();
 }
 
 }  // namespace

@@ -88,9 +88,7 @@ TOLVANE_EXPORT TOLVANE_GetSvrWorkMode() {
   return Guarded([] { return State().workMode; });
 }
 
-TOLVANE_EXPORT TOLVANE_IsDispatch() {
-  return Guarded([] { return GetDirLogin()->IsDispatch(); });
-}
+TOLVANE_EXPORT TOLVANE_IsDispatch() { return CIDirLogin::IsDispatch(); }
 
 TOLVANE_EXPORT TOLVANE_IsModifyPwd() {
   return Guarded([] { return State().mayModifyPassword ? 1 : 0; });

@@ -61,6 +61,11 @@ HostAndPort Bounded(const HostAndPort& server) {
 
 }  // namespace
 
+CIDirLogin::~CIDirLogin() {
+  LogoutDirSvr();
+  dispatch_ = 0;
+}
+
 void CIDirLogin::SetMsgCB(Callback<TOLVANE_LoginCB> callback) {
   const CAutoLock guard(&lock_);
   onMessage_ = callback;

@@ -40,7 +40,7 @@ struct Credentials {
 // LoginDirSvr and LogoutDirSvr are for one host thread at a time; the rest is safe from any thread.
 class CIDirLogin final : private Job {
  public:
-  ~CIDirLogin() override { LogoutDirSvr(); }
+  ~CIDirLogin() override;
 
   void SetMsgCB(Callback<TOLVANE_LoginCB> callback);
   // False when there is no socket or thread for it.
@@ -51,8 +51,9 @@ class CIDirLogin final : private Job {
   bool Abandon();
 
   LoginState State() const;
-  // Takes no lock, since merova asks for every device.
-  int IsDispatch() const { return dispatch_; }
+  // Needs neither lock nor object, since merova asks for every device and on any thread, even while
+  // the login is being freed.
+  static int IsDispatch() { return dispatch_; }
   void SetUserSvrInfo(HostAndPort server);
   uint16_t NextSequence() { return ++sequence_; }
   LoginRequest MakeLoginRequest(const Credentials& credentials) const;
@@ -78,7 +79,7 @@ class CIDirLogin final : private Job {
   LoginState state_;
   Callback<TOLVANE_LoginCB> onMessage_;
 
-  std::atomic<int> dispatch_ = 0;
+  static inline std::atomic<int> dispatch_ = 0;
   std::atomic<uint16_t> sequence_ = 0;
   std::atomic<bool> abandoned_ = false;
   std::optional<platform::LibraryPin> pin_;
