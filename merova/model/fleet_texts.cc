@@ -95,9 +95,8 @@ CString GetDownFilePath(LPCWSTR root, const _tagGPSFile* file) {
   const CVehicleFunc vehicle = VehicleWith(devIdno.c_str());
   const CString idno = AnsiStringToWString(devIdno);
   const CString name = vehicle.IsValid() ? vehicle.GetData()->GetVehiName() : idno;
-  const CString folder =
-      Formatted(_T("%s%s(%s)\\%04d-%02d-%02d\\"), root, merova::SafeFileName(name),
-                merova::SafeFileName(idno), file->year, file->month, file->day);
+  CString folder = Formatted(_T("%s%s(%s)\\%04d-%02d-%02d\\"), root, merova::SafeFileName(name),
+                             merova::SafeFileName(idno), file->year, file->month, file->day);
   CreateMultiDirectory(folder.str());
   return folder;
 }

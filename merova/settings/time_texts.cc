@@ -1,6 +1,7 @@
 #include "merova/settings/time_texts.h"
 
 #include <array>
+#include <compare>
 
 #include "common/calendar.h"
 #include "common/language.h"
@@ -31,7 +32,7 @@ SYSTEMTIME Vonvert2SystemTime(const _tagGPSTime& time) {
 
 int CompareGPSTimeEx(const _tagGPSTime& a, const _tagGPSTime& b) {
   const auto order = FieldsOf(a) <=> FieldsOf(b);
-  return (order > 0) - (order < 0);
+  return std::is_gt(order) - std::is_lt(order);
 }
 
 CString FormatGpsTime(const _tagGPSTime& time) {
