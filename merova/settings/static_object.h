@@ -34,6 +34,7 @@ class CStaticObject {
   template <>                             \
   api T CStaticObject<T>::m_Instance
 
+// NOLINTBEGIN(bugprone-macro-parentheses): a type cannot stand in parentheses.
 #define DEFINE_SINGLETON(T)            \
   template <>                          \
   T* CStaticObject<T>::GetInstance() { \
@@ -41,3 +42,4 @@ class CStaticObject {
   }                                    \
   template <>                          \
   T CStaticObject<T>::m_Instance {}
+// NOLINTEND(bugprone-macro-parentheses)
