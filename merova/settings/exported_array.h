@@ -18,6 +18,7 @@ namespace merova {
 template <class T>
 T* NewExportedArray(size_t count) {
   static_assert(std::is_trivially_destructible_v<T>, "LIBCOMMON_Release runs no destructors");
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may well be pointers.
   T* array = static_cast<T*>(::operator new[](count * sizeof(T)));
   std::uninitialized_value_construct_n(array, count);
   return array;
