@@ -1,8 +1,8 @@
 // One terminal of a vehicle: the platform's record of it, its newest running state, and a few
 // values that the host sets. Made by CFactory and usually reached through a CDevFunc.
 //
-// A device has no lock. Its online value and the host's plain numbers are safe from any thread;
-// the record and the running state must not be read while another thread changes them.
+// A device has no lock. Its online value, its validity and the host's plain numbers are safe from
+// any thread; the record and the running state must not be read while another thread changes them.
 //
 // "Its vehicle" is the one that the registry has for the device's IDNO; without one the result is
 // empty or 0. Indexes count from 0, and any index is safe. The order of the virtual operations is

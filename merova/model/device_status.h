@@ -1,7 +1,9 @@
 // The newest running state and the service validity, as each device and each vehicle keeps them.
-// It has no lock; its holder serialises access.
+// It has no lock; its holder serialises access. The validity alone may be read from any thread,
+// since a merge works it out anew while listings filter by it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "merova/settings/api.h"
@@ -44,8 +46,8 @@ class MEROVA_API CDevStatus {
   bool updated_ = true;
   bool first_ = true;
   _GPSVehicleState state_{};
-  int validity_ = validity::kValid;
-  int daysLeft_ = 0;
+  std::atomic<int> validity_ = validity::kValid;
+  std::atomic<int> daysLeft_ = 0;
 };
 
 namespace merova {

@@ -47,7 +47,7 @@ class MEROVA_API CVehicleBase : public CObject, public CRefCount {
   virtual int IsOnlineToday() const;
   // Of its main device.
   virtual void SetOnline(int online);
-  // Names both of two devices that differ. With more than two it always says "offline".
+  // "Online" when any device is, but it names both of exactly two devices that differ.
   virtual CString GetOnlineText() const;
   // The same, but it says "alarm" for a vehicle that has one.
   virtual CString GetStateText() const;

@@ -69,8 +69,7 @@ CString CVehicleBase::GetDevIDNOText() const {
 
 CString CVehicleBase::GetOnlineText() const {
   const CAutoLock guard(&lock_);
-  if (devices_.size() > 2 || !IsOnline()) return Text(text::kOffline);
-  return DescribeDevices(Text(text::kOnline));
+  return IsOnline() ? DescribeDevices(Text(text::kOnline)) : Text(text::kOffline);
 }
 
 CString CVehicleBase::DescribeDevices(const CString& online) const {

@@ -279,6 +279,7 @@ TEST_F(MergeTest, OtherThreadsReadAndPushStatesDuringMerges) {
       registry.GetCount(id, group_count::kOnlineWithSubgroups);
       int count = 0;
       registry.SearchDevice(_T("g1"), nullptr, count);
+      registry.GetAllDevMap(nullptr, count, kAll, kAll, validity::kValid);
       registry.GetChangeInfo(nullptr, count);
     }
   };

@@ -1,4 +1,7 @@
+#include "merova/storage/address_lookup.h"
+#include "merova/storage/gps_convert.h"
 #include "platform/clock.h"
+#include "standins/ombrel/control.h"
 #include "tests/model/model_test.h"
 
 namespace {
@@ -12,6 +15,11 @@ class VehicleStateTest : public ModelTest {
  protected:
   VehicleStateTest() { bus.AddDevice(10, "Video"); }
   void AddTracker() { bus.AddDevice(11, "Tracker").relation.modules = 0; }
+  void ParkInBeijing() {
+    _tagGPSVehicleGps& gps = bus.devices[0].state.emplace(State("Video")).gps;
+    gps.longitude = 116'404'000;
+    gps.latitude = 39'915'000;
+  }
 
   test_fleet::Vehicle& bus = fleet.AddVehicle(1, "BUS");
 };
@@ -81,6 +89,16 @@ TEST_F(VehicleStateTest, OnlineAndStateTextsNameTwoDevicesThatDiffer) {
   EXPECT_EQ(texts(), "[20012] [19993]");
 }
 
+TEST_F(VehicleStateTest, AVehicleWithThreeDevicesIsCalledOnlineWhenOneIs) {
+  AddTracker();
+  bus.AddDevice(12, "Radio");
+  const CVehicleFunc vehicle = bus.Make();
+  EXPECT_EQ(vehicle.GetDevStr(vehicle_text::kOnline), _T("[19994]"));
+  vehicle.GetDevice("Radio").SetOnline(1);
+  EXPECT_EQ(vehicle.GetDevStr(vehicle_text::kOnline), _T("[20012]"));
+  EXPECT_EQ(vehicle.GetDevStr(vehicle_text::kState), _T("[20012]"));
+}
+
 TEST_F(VehicleStateTest, AMissingDiskCountsOnlyAfterEnoughTimeAndStates) {
   AddTracker();
   CVehicleFunc vehicle = bus.Make();
@@ -100,6 +118,36 @@ TEST_F(VehicleStateTest, AMissingDiskCountsOnlyAfterEnoughTimeAndStates) {
   EXPECT_EQ(push("Video", 4), 0);
   test_clock::Advance(179'999ms);
   EXPECT_EQ(push("Video", 1), 0);
+}
+
+TEST_F(VehicleStateTest, OnlyTheCopyForTheMapHasItsCoordinates) {
+  ParkInBeijing();
+  const CVehicleFunc vehicle = bus.Make();
+  Set(setting::kMapType, map_type::kBd09);
+  _GPSVehicleState onMap{};
+  EXPECT_EQ(vehicle.GetVehiMapRunning(&onMap), 1);
+  EXPECT_STREQ(onMap.devIdno, "Video");
+  EXPECT_EQ(onMap.gps.longitude, 116'416'627);
+  EXPECT_EQ(vehicle.GetVehiGps().longitude, 116'404'000);
+}
+
+TEST_F(VehicleStateTest, ShowsTheCoordinatesUntilTheAddressIsFound) {
+  constexpr WCHAR kStreet[] = _T("Wangfujing Street, Dongcheng, Beijing");
+  ParkInBeijing();
+  CVehicleFunc vehicle = bus.Make();
+  Set(setting::kAddressCache, 0);
+  CGPSAddreeParseManager& lookup = *CGPSAddreeParseManager::GetInstance();
+  ASSERT_EQ(lookup.Init(), 1);
+  EXPECT_EQ(vehicle.GetDevStr(vehicle_text::kAddress), _T("39.915000,116.404000"));
+  EXPECT_TRUE(WaitUntil([] { return OMBREL_UnansweredCount() == 0; }));
+  EXPECT_EQ(vehicle.GetDevStr(vehicle_text::kCity), _T("Beijing"));
+  EXPECT_EQ(vehicle.GetDevice("Video").GetDevStr(device_text::kAddress), kStreet);
+
+  vehicle.SetGPSCity(_T("where it was before"));
+  EXPECT_EQ(vehicle.GetDevStr(vehicle_text::kAddress), kStreet);
+  lookup.Free();
+  EXPECT_EQ(vehicle.GetDevStr(vehicle_text::kAddress), kStreet);
+  EXPECT_EQ(vehicle.GetDevStr(vehicle_text::kCity), _T("Beijing"));
 }
 
 TEST_F(VehicleStateTest, AnAddressOutlivesFailingLookupsForAMinute) {
