@@ -1,13 +1,18 @@
-# fleet_export(TARGET HEADER file [LIST file])
+# fleet_export(TARGET HEADER file... [LIST file])
 #
-# Makes a shared library export the stdcall functions that its C header declares, and nothing else.
-# A declaration reads "X_EXPORT Name(arguments);", and each argument takes four bytes on 32-bit
-# Windows. LIST holds the names under which the 32-bit DLL exports them, one to a line; without it,
-# and in the other builds, the names are plain. With a list, a test checks the built file against it.
+# Makes a shared library export the stdcall functions that its C headers declare, and nothing else.
+# A declaration reads "X_EXPORT Name(arguments);", and on 32-bit Windows each argument takes four
+# bytes, or eight when it is a double. LIST holds the names under which the 32-bit DLL exports them,
+# one to a line; without it, and in the other builds, the names are plain. With a list, a test checks
+# the built file against it.
 function(fleet_export target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;LIST" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIST" "HEADER")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${arg_HEADER} ${arg_LIST})
-  file(READ ${arg_HEADER} header)
+  set(header "")
+  foreach(path IN LISTS arg_HEADER)
+    file(READ ${path} text)
+    string(APPEND header "${text}")
+  endforeach()
   string(REGEX MATCHALL "\n[A-Z]+_EXPORT[ \n]+[A-Za-z0-9_]+\\([^)]*\\)" declarations "${header}")
   set(listed "")
   if(arg_LIST)
@@ -26,7 +31,9 @@ function(fleet_export target)
     else()
       string(REPLACE "," ";" arguments "${arguments}")
       list(LENGTH arguments count)
-      math(EXPR bytes "${count} * 4")
+      list(FILTER arguments INCLUDE REGEX "double [^*]*$")
+      list(LENGTH arguments doubles)
+      math(EXPR bytes "(${count} + ${doubles}) * 4")
       string(REGEX MATCH "[_?]${name}@[^\n]+" exported "${listed}")
       if(NOT exported)
         set(exported ${name})

@@ -7,9 +7,9 @@
 extern "C" {
 
 // While it is held, requests are accepted but none is taken from its queue.
-OMBREL_API void OMBREL_Hold(bool hold);
-// Requests that are queued, or whose callback has not returned.
-OMBREL_API int OMBREL_UnansweredCount();
+OMBREL_EXPORT OMBREL_Hold(bool hold);
+// Returns how many requests are queued, or have a callback that has not returned.
+OMBREL_EXPORT OMBREL_UnansweredCount();
 // The key of the last request that was accepted.
-OMBREL_API intptr_t OMBREL_LastKey();
+OMBREL_EXPORT OMBREL_GetLastKey(intptr_t* key);
 }

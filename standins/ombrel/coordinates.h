@@ -11,6 +11,7 @@ struct Position {
   double longitude;
   double latitude;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in code that the compiler writes.
   auto operator<=>(const Position&) const = default;
   // False for NaN too.
   bool IsOnGlobe() const {

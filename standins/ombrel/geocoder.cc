@@ -89,6 +89,14 @@ void Geocoder::Remember(Position position, const Place* place) {
 
 }  // namespace ombrel
 
-void OMBREL_Hold(bool hold) { ombrel::held = hold; }
-int OMBREL_UnansweredCount() { return ombrel::unanswered; }
-intptr_t OMBREL_LastKey() { return ombrel::lastKey; }
+int PLATFORM_STDCALL OMBREL_Hold(bool hold) {
+  ombrel::held = hold;
+  return 0;
+}
+
+int PLATFORM_STDCALL OMBREL_UnansweredCount() { return ombrel::unanswered; }
+
+int PLATFORM_STDCALL OMBREL_GetLastKey(intptr_t* key) {
+  *key = ombrel::lastKey;
+  return 0;
+}

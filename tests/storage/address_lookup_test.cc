@@ -11,6 +11,12 @@
 
 namespace {
 
+intptr_t LastKey() {
+  intptr_t key = 0;
+  OMBREL_GetLastKey(&key);
+  return key;
+}
+
 using namespace std::chrono_literals;
 
 constexpr int kLongitude = 116'404'000;
@@ -79,9 +85,9 @@ TEST_F(AddressLookupTest, AnAddressComesFromTheEngineAndInTheNextRunFromTheCache
   EXPECT_EQ(address + _T("/") + city, CString(kAddress) + _T("/Beijing"));
   EXPECT_EQ(lookup.GetGPSCityEx(kLongitude, 39'915'000, city), 1);
 
-  const intptr_t lastKey = OMBREL_LastKey();
+  const intptr_t lastKey = LastKey();
   EXPECT_EQ(lookup.AddGPSAddressParseEx(kLongitude, 39'915'000, 0, 1), 1);
-  EXPECT_EQ(OMBREL_LastKey(), lastKey) << "it was known";
+  EXPECT_EQ(LastKey(), lastKey) << "it was known";
 }
 
 TEST_F(AddressLookupTest, TheSettingsSwitchTheCacheAndTheLookupOff) {
@@ -148,7 +154,7 @@ TEST_F(AddressLookupTest, EachRequestOfACallerIsAnsweredOnce) {
   Ask(kLongitude, NewLatitude(), &answers);
   Ask(kLongitude, NewLatitude(), &answers);
   lookup.Free();
-  lookup.DoParseAddressCB(1, _T("Late"), _T(""), OMBREL_LastKey(), 0);
+  lookup.DoParseAddressCB(1, _T("Late"), _T(""), LastKey(), 0);
   EXPECT_EQ(answers, _T("0||;0||;"));
   EXPECT_EQ(Ask(kLongitude, NewLatitude(), &answers), 0);
 }
@@ -158,7 +164,7 @@ TEST_F(AddressLookupTest, ALateAnswerForADroppedTrackPointLandsNowhere) {
   OMBREL_Hold(true);
   lookup.AddGPSAddressParseEx(kLongitude, plain, 0, 0);
   lookup.AddGPSAddressParseEx(kLongitude, dropped, 1, 0);
-  const intptr_t droppedKey = OMBREL_LastKey();
+  const intptr_t droppedKey = LastKey();
   lookup.ClearTrackPoint();
   lookup.AddGPSAddressParseEx(kLongitude, next, 1, 0);
   lookup.DoParseAddressCB(1, _T("Late"), _T(""), droppedKey, 0);
