@@ -1,7 +1,5 @@
 // The members of the storage classes that ask the registry about a device or a group.
 
-#include <span>
-
 #include "merova/model/fleet_filter.h"
 #include "merova/model/registry.h"
 #include "merova/model/vehicle.h"
@@ -14,12 +12,11 @@ namespace {
 
 std::set<int> VehiclesOfGroup(int groupId) {
   using fleet_filter::kAll;
-  CVehicleBase** vehicles = nullptr;
-  int count = 0;
-  CVehicleBaseMgr::GetInstance()->GetGroupAllDevID(groupId, &vehicles, count, kAll, kAll, kAll);
+  merova::ReceivedArray<CVehicleBase*> vehicles;
+  CVehicleBaseMgr::GetInstance()->GetGroupAllDevID(groupId, &vehicles.items, vehicles.count, kAll,
+                                                   kAll, kAll);
   std::set<int> ids;
-  for (const CVehicleBase* vehicle : std::span(vehicles, count)) ids.insert(vehicle->GetID());
-  LIBCOMMON_Release(vehicles);
+  for (const CVehicleBase* vehicle : vehicles) ids.insert(vehicle->GetID());
   return ids;
 }
 

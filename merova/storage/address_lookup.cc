@@ -1,6 +1,7 @@
 #include "merova/storage/address_lookup.h"
 
 #include <thread>
+#include <tuple>
 
 #include "common/calendar.h"
 #include "merova/settings/position_texts.h"
@@ -227,7 +228,7 @@ int CGPSAddreeParseManager::AddGPSAddressParse(_tagGPSAdressInfo* request) {
   requests_.emplace(key, request);
   guard.Release();
   if (geocoder.Request(position, /*track=*/false, key)) return 1;
-  TakeRequest(key).release();  // a refused request stays the caller's
+  std::ignore = TakeRequest(key).release();  // a refused request stays the caller's
   return 0;
 }
 
@@ -305,6 +306,7 @@ void CGPSAddreeParseManager::WriteFinished() {
   if (batch.empty() || !IsCacheOn()) return;
 
   std::vector<_tagGPSAddressInfoEx_S*> records;
+  records.reserve(batch.size());
   for (_tagGPSAddressInfoEx_S& record : batch) records.push_back(&record);
   Cache().MA_BetchInsert(records.data(), static_cast<int>(records.size()));
 }

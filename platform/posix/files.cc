@@ -118,7 +118,14 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
   if ((failIfExists && PathFileExistsW(to)) || NativePath(from) == NativePath(to)) return FALSE;
   const auto bytes = platform::ReadWholeFile(from);
-  return bytes && platform::File(to, platform::File::Mode::kReplace).Write(*bytes);
+  if (!bytes) return FALSE;
+  platform::File copy(to, platform::File::Mode::kReplace);
+  if (!copy) return FALSE;
+  if (copy.Write(*bytes)) return TRUE;
+  // Half a copy would pass for a whole one. An open file cannot be deleted.
+  copy = {};
+  DeleteFileW(to);
+  return FALSE;
 }
 
 DWORD GetFullPathNameW(LPCWSTR path, DWORD size, LPWSTR buffer, std::nullptr_t) {
