@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <compare>
 #include <cstdint>
 #include <type_traits>
 
@@ -38,7 +39,7 @@ int CompareFolded(std::basic_string_view<Char> a, std::basic_string_view<Char> b
         using Unsigned = std::make_unsigned_t<Char>;
         return static_cast<Unsigned>(ToLower(x)) <=> static_cast<Unsigned>(ToLower(y));
       });
-  return order < 0 ? -1 : order > 0 ? 1 : 0;
+  return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
 }
 
 template <class Char>

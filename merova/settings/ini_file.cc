@@ -24,7 +24,10 @@ int IniFile::Int(LPCTSTR section, LPCTSTR key, int fallback) const {
 }
 
 bool IniFile::Write(LPCTSTR section, LPCTSTR key, LPCTSTR value) const {
-  return !path_.IsEmpty() && WritePrivateProfileStringW(section, key, value, path_);
+  CString line = value;
+  for (const LPCTSTR lineBreak : {_T("\r\n"), _T("\r"), _T("\n")}) line.Replace(lineBreak, _T(" "));
+  return !path_.IsEmpty() &&
+         WritePrivateProfileStringW(section, key, value ? line.GetString() : nullptr, path_);
 }
 
 bool IniFile::WriteInt(LPCTSTR section, LPCTSTR key, int value) const {

@@ -19,7 +19,8 @@ class IniFile {
                int maxLength = kUsualLength) const;
   int Int(LPCTSTR section, LPCTSTR key, int fallback = 0) const;
 
-  // A null value deletes the key, a null key the section.
+  // A null value deletes the key, a null key the section. A line break is stored as a blank: what
+  // follows it would otherwise be read as further keys and sections.
   bool Write(LPCTSTR section, LPCTSTR key, LPCTSTR value) const;
   bool WriteInt(LPCTSTR section, LPCTSTR key, int value) const;
 

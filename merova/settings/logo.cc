@@ -24,11 +24,11 @@ void CMgrLogo::Init(const CString& userFolder) {
 
 CString CMgrLogo::GetLogoFilePath() {
   unsigned size = 0;
-  if (const CString path = GetDefineLogoPath(); IsFileEixt(path, size)) {
+  if (CString path = GetDefineLogoPath(); IsFileEixt(path, size)) {
     level_ = kUserLogo;
     return path;
   }
-  if (const CString path = GetLocalLogoPath(); IsFileEixt(path, size)) {
+  if (CString path = GetLocalLogoPath(); IsFileEixt(path, size)) {
     level_ = kThemeLogo;
     return path;
   }

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int PositionOrNone(size_t position) {
-  return position == WString::npos ? -1 : static_cast<int>(position);
-}
-
-}  // namespace
-
 CString::CString(LPCWSTR text, int length) {
   if (text != nullptr && length > 0) text_.assign(text, length);
 }
@@ -17,10 +9,9 @@ CString::CString(LPCWSTR text, int length) {
 CString::CString(LPCSTR text) : text_(platform::Decode(CP_ACP, platform::ViewOf(text))) {}
 
 int CString::Find(TextArg text, int start) const {
-  return PositionOrNone(view().find(text, std::max(start, 0)));
+  const size_t at = view().find(text, std::max(start, 0));
+  return at == WString::npos ? -1 : static_cast<int>(at);
 }
-
-int CString::ReverseFind(WCHAR c) const { return PositionOrNone(text_.rfind(c)); }
 
 CString CString::Right(int count) const {
   return Mid(GetLength() - std::clamp(count, 0, GetLength()));

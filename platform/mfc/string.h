@@ -49,7 +49,6 @@ class CString {
   // -1 when it is not there.
   int Find(TextArg text, int start = 0) const;
   int Find(WCHAR c, int start = 0) const { return Find(WStringView(&c, 1), start); }
-  int ReverseFind(WCHAR c) const;
 
   CString Left(int count) const { return Mid(0, count); }
   CString Right(int count) const;

@@ -58,12 +58,10 @@ BOOL WriteFile(HANDLE file, const void* data, DWORD size, DWORD* done, std::null
   return open != nullptr && *done == size;
 }
 
-BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER* position, DWORD origin) {
-  static_assert(FILE_BEGIN == SEEK_SET && FILE_CURRENT == SEEK_CUR && FILE_END == SEEK_END);
+BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, std::nullptr_t, DWORD origin) {
+  static_assert(FILE_BEGIN == SEEK_SET);
   const auto* open = ObjectOf<OpenFile>(file);
-  const off_t at = open ? lseek(open->number(), distance.QuadPart, static_cast<int>(origin)) : -1;
-  if (at >= 0 && position != nullptr) position->QuadPart = at;
-  return at >= 0;
+  return open != nullptr && lseek(open->number(), distance.QuadPart, static_cast<int>(origin)) >= 0;
 }
 
 BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size) {

@@ -42,9 +42,7 @@ class Search final : public platform::KernelObject {
       const std::string& name = names_[next_++];
       struct stat status;
       if (stat((folder_ + name).c_str(), &status) != 0) continue;
-      const uint64_t size = S_ISREG(status.st_mode) ? status.st_size : 0;
-      entry = {platform::AttributesOf(status), platform::ToFileTime(status.st_mtim),
-               static_cast<DWORD>(size >> 32), static_cast<DWORD>(size)};
+      entry = {platform::AttributesOf(status), platform::ToFileTime(status.st_mtim)};
       platform::CopyText<Char>(platform::InWidth<Char, WCHAR>(platform::Decode(CP_UTF8, name)),
                                entry.cFileName, MAX_PATH);
       return true;

@@ -36,7 +36,6 @@ HANDLE CreateThread(std::nullptr_t security, size_t stackSize, LPTHREAD_START_RO
                     LPVOID argument, DWORD flags, std::nullptr_t threadId);
 // A thread cannot be ended by force here: this waits until it returns.
 BOOL TerminateThread(HANDLE thread, DWORD exitCode);
-DWORD GetCurrentThreadId();
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 BOOL CloseHandle(HANDLE object);
 
@@ -69,8 +68,6 @@ inline constexpr DWORD CREATE_ALWAYS = 2;
 inline constexpr DWORD OPEN_EXISTING = 3;
 inline constexpr DWORD OPEN_ALWAYS = 4;
 inline constexpr DWORD FILE_BEGIN = 0;
-inline constexpr DWORD FILE_CURRENT = 1;
-inline constexpr DWORD FILE_END = 2;
 inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;
 inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
@@ -84,7 +81,6 @@ template <class Char>
 struct BasicFindData {
   DWORD dwFileAttributes;
   FILETIME ftLastWriteTime;
-  DWORD nFileSizeHigh, nFileSizeLow;
   Char cFileName[MAX_PATH];
 };
 using WIN32_FIND_DATAW = BasicFindData<WCHAR>;
@@ -96,7 +92,7 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, std::nullptr_t secur
                    DWORD disposition, DWORD attributes, std::nullptr_t templateFile);
 BOOL ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* done, std::nullptr_t overlapped);
 BOOL WriteFile(HANDLE file, const void* data, DWORD size, DWORD* done, std::nullptr_t overlapped);
-BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER* position, DWORD origin);
+BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, std::nullptr_t position, DWORD origin);
 BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size);
 DWORD GetFileAttributesW(LPCWSTR path);
 BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes);
@@ -156,25 +152,20 @@ DWORD GetLastError();
 
 // The 8-bit forms, for texts in the ANSI code page
 
-HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, std::nullptr_t security,
-                   DWORD disposition, DWORD attributes, std::nullptr_t templateFile);
 DWORD GetFileAttributesA(LPCSTR path);
 BOOL DeleteFileA(LPCSTR path);
 BOOL MoveFileA(LPCSTR from, LPCSTR to);
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* entry);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* entry);
-DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer,
                                DWORD size, LPCSTR path);
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int fallback, LPCSTR path);
 
 #define WIN32_FIND_DATA PLATFORM_TEXT_CALL(WIN32_FIND_DATA)
-#define CreateFile PLATFORM_TEXT_CALL(CreateFile)
 #define GetFileAttributes PLATFORM_TEXT_CALL(GetFileAttributes)
 #define DeleteFile PLATFORM_TEXT_CALL(DeleteFile)
 #define MoveFile PLATFORM_TEXT_CALL(MoveFile)
 #define FindFirstFile PLATFORM_TEXT_CALL(FindFirstFile)
 #define FindNextFile PLATFORM_TEXT_CALL(FindNextFile)
-#define GetModuleFileName PLATFORM_TEXT_CALL(GetModuleFileName)
 #define GetPrivateProfileString PLATFORM_TEXT_CALL(GetPrivateProfileString)
 #define GetPrivateProfileInt PLATFORM_TEXT_CALL(GetPrivateProfileInt)

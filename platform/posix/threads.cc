@@ -1,7 +1,5 @@
 // Locks, events and threads.
 
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -119,8 +117,6 @@ HANDLE CreateThread(std::nullptr_t, size_t, LPTHREAD_START_ROUTINE routine, LPVO
 BOOL TerminateThread(HANDLE thread, DWORD) {
   return WaitForSingleObject(thread, INFINITE) == WAIT_OBJECT_0;
 }
-
-DWORD GetCurrentThreadId() { return static_cast<DWORD>(gettid()); }
 
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) {
   auto* waitable = ObjectOf<KernelObject>(object);

@@ -17,7 +17,6 @@ using DWORD = uint32_t;
 using UINT = unsigned;
 using LONG = int32_t;
 using LONGLONG = int64_t;
-using INT_PTR = intptr_t;
 using UINT_PTR = uintptr_t;
 using LONG_PTR = intptr_t;
 using DWORD_PTR = uintptr_t;

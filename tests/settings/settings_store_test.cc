@@ -177,6 +177,15 @@ TEST_F(SettingsStoreTest, AMalformedFileGivesDefaultsAndLosesNothing) {
   }
 }
 
+TEST_F(SettingsStoreTest, ATextOfSeveralLinesCannotChangeOtherSettings) {
+  WriteConfig("DirSvr=old\r\nWebPort=81\r\n");
+  EXPECT_NE(store_.WriteIniStr(kDirectoryServer, _T("a\r\nDirPort=1\n[Notice]")), 0);
+  store_.Init();
+  EXPECT_EQ(store_.ReadIniStr(kDirectoryServer), _T("a DirPort=1 [Notice]"));
+  EXPECT_EQ(store_.ReadIniInt(kDirectoryPort), 6605);
+  EXPECT_EQ(store_.ReadIniInt(kWebPort), 81);
+}
+
 TEST_F(SettingsStoreTest, AnIndexFillsTheSectionOrTheKey) {
   EXPECT_TRUE(store_.WriteIniStrEx(kAttentionListMaxCount, 2, _T("5000")));
   EXPECT_TRUE(store_.WriteIniStrEx(kWebPageWidth, 3, _T("640")));
