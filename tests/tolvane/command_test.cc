@@ -147,7 +147,7 @@ TEST_F(CommandTest, EachSendsItsPayloadAndDescribesItselfInItsMessage) {
        dev9 + Field(Xs(2052), 2056),
        {r(2052)},
        r(2052)},
-      {26, {2, 48}, held(TOLVANE_MCFreePresetGet, "DEV1", 9), dev9, {42}, Field(Int(42), 36)},
+      {26, {2, 48}, held(TOLVANE_MCFreePresetGet, "DEV1", 9), dev9, {Int(42)}, Field(Int(42), 36)},
       {27, {2, 50}, held(TOLVANE_MCSetVideoColor, "DEV1", 9, x), dev9 + Xs(20), {"DEV1"}},
       {28, {2, 52}, held(TOLVANE_MCGetVideoColor, "DEV1", 9), dev9, {Zeros(20)}, r(24)},
       {28, {2, 54}, held(TOLVANE_MCGetLastestSnapshot, "DEV1", 9), dev9, {r(328)}, r(328)},

@@ -147,6 +147,16 @@ TEST_F(QueryTest, ATrackComesAsPointsWhateverItsForm) {
   EXPECT_EQ(events_->After(1), Events{"1,110"});
 }
 
+TEST_F(QueryTest, ALongerTrackPointArrivesWhole) {
+  server_.Script({4, 22}, {.stream = DataPacket(6, Zeros(752) + "more")});
+  TOLVANE_VTOpenVehiTrack(&handle_);
+  TOLVANE_VTSetVTrackDataCB(handle_, user_, [](const void* point, void* user) TOLVANE_CALL {
+    Recorder::OnRecord(static_cast<const char*>(point) + 752, user);
+  });
+  TOLVANE_VTStartVehiTrack(handle_, "DEV1", nullptr, nullptr, 0, 0, 0);
+  EXPECT_EQ(events_->After(1), Events{"more"});
+}
+
 TEST_F(QueryTest, ARefusalIsFinalButSilenceIsTriedTwice) {
   StartTrack({.result = 5});
   EXPECT_EQ(events_->After(1), Events{"1,5"});

@@ -778,7 +778,7 @@ TOLVANE_EXPORT TOLVANE_MCTransparentConfig(const char* devIdno, int n, const voi
 TOLVANE_EXPORT TOLVANE_MCTransparentConfigEx(const char* devIdno, int n, const void* block,
                                              void* user, TOLVANE_CommandCB callback,
                                              TOLVANE_HANDLE* handle);
-/* 26: preset */
+/* 26: &preset, an int32_t */
 TOLVANE_EXPORT TOLVANE_MCFreePresetGet(const char* devIdno, int n, void* user,
                                        TOLVANE_CommandCB callback, TOLVANE_HANDLE* handle);
 /* 27: &IDNO. The block is a VideoColor. */

@@ -145,9 +145,9 @@ using CIMngCmdTransparentConfigEx = TransparentConfigCommand<TransparentConfigEx
 
 struct CIMngCmdFreePresetGet : CIMngCmd {
   CIMngCmdFreePresetGet(const char* devIdno, int n) : CIMngCmd(26, {2, 48}, devIdno) {
-    constexpr size_t kReplySize = 36;
+    constexpr size_t kReplySize = 36;  // it begins with the preset
     WriteIdno().Int(n);
-    ExpectValue(0, kReplySize);
+    params_ = {ExpectBlock(kReplySize)};
   }
 };
 

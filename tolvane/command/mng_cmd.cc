@@ -25,20 +25,12 @@ intptr_t CIMngCmd::Keep(ByteView bytes) {
 
 intptr_t CIMngCmd::ExpectBlock(size_t size) {
   const intptr_t address = Keep(Bytes(size));
-  replySize_ = size;
   replyBlock_ = kept_.back();
   return address;
 }
 
-void CIMngCmd::ExpectValue(size_t index, std::optional<size_t> replySize) {
-  replySize_ = replySize;
-  replyValue_ = &params_.at(index);
-  *replyValue_ = 0;
-}
-
 void CIMngCmd::OnReply(ByteView data) {
-  if (data.size() != replySize_.value_or(data.size())) return;
-  std::ranges::copy(data.first(replyBlock_.size()), replyBlock_.begin());
+  if (data.size() == replyBlock_.size()) std::ranges::copy(data, replyBlock_.begin());
   if (replyValue_ != nullptr) *replyValue_ = ByteReader(data).Read<int32_t>();
 }
 

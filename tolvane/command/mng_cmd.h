@@ -3,7 +3,6 @@
 
 #include <array>
 #include <deque>
-#include <optional>
 #include <string>
 
 #include "common/calendar.h"
@@ -60,9 +59,8 @@ class CIMngCmd {
   // Zeros, until a reply of just this size comes.
   intptr_t ExpectBlock(size_t size);
 
-  // The first int32_t of the reply becomes the parameter with this index; with `replySize`, only
-  // from a reply of just that size.
-  void ExpectValue(size_t index, std::optional<size_t> replySize = std::nullopt);
+  // The first int32_t of the reply becomes the parameter with this index.
+  void ExpectValue(size_t index) { replyValue_ = &params_.at(index); }
 
   ByteWriter payload_;
   std::array<intptr_t, 6> params_{};
@@ -73,7 +71,6 @@ class CIMngCmd {
   const std::string idno_;
   std::deque<Bytes> kept_;
 
-  std::optional<size_t> replySize_;
   std::span<uint8_t> replyBlock_;
   intptr_t* replyValue_ = nullptr;
   _tagMngCmdMsg message_{};

@@ -120,7 +120,7 @@ bool CIVehiTrack::OnData(const DataPacket& packet) {
 void CIVehiTrack::DeliverPoint(ByteView point) {
   const auto whole = Padded<_tagGPSTrackPoint>(point);
   DebugPrint("CIVehiTrack::DoDownPack llicheng:%d", whole.gps.mileage);
-  onRecord(&whole);
+  onRecord(point.size() < sizeof whole ? BytesOf(whole).data() : point.data());
 }
 
 void CIVehiTrack::DeliverState(ByteView state) {

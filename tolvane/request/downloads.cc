@@ -186,8 +186,11 @@ void CIDownUserOnline::OnReply(ByteReader& reply) {
   NotifyEach(TOLVANE_REQUEST_RECORD, reply.Records(reply.Read<int32_t>(), kRecordSize));
   if (reply.rest().size() <= sizeof(DetailHead)) return;
   const auto head = reply.Read<DetailHead>();
-  ForEach(reply.Records(head.count, head.size),
-          [&](ByteView detail) { Notify(TOLVANE_ONLINE_DETAIL, Padded<Detail>(detail)); });
+  ForEach(reply.Records(head.count, head.size), [&](ByteView detail) {
+    const auto padded = Padded<Detail>(detail);
+    Notify(TOLVANE_ONLINE_DETAIL, detail.size() < padded.size() ? padded.data() : detail.data(),
+           kNoType, padded.size());
+  });
 }
 
 namespace {

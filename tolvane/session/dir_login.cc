@@ -162,7 +162,7 @@ void CIDirLogin::KeepLoggedIn() {
       WriteLog(GetGlobalLog(), kLogNotable, "CIDirLogin::LoginProcess GPS_LOGIN_DISCNT");
       Report(TOLVANE_LOGIN_DISCONNECTED);
       MarkLoggedOut();
-      loginNow_ = true;
+      loginNow_ = loginEnabled_;
     }
   }
 }

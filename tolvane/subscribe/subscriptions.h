@@ -38,6 +38,7 @@ class CSubscribeBase {
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
+  ~CIVRVehiRun() override { StopWork(); }
 
   // False when the id is already there, or not there. Safe from any thread.
   bool AddDevice(int id, const char* devIdno);
