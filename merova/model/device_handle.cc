@@ -10,7 +10,10 @@ CDevFunc::CDevFunc(CDevFunc&& other) noexcept : device_(std::exchange(other.devi
 CDevFunc::~CDevFunc() { ReleaseData(); }
 
 CDevFunc& CDevFunc::operator=(CDevBase* device) { return *this = CDevFunc(device); }
-CDevFunc& CDevFunc::operator=(const CDevFunc& other) { return *this = other.device_; }
+CDevFunc& CDevFunc::operator=(const CDevFunc& other) {
+  if (this != &other) *this = other.device_;
+  return *this;
+}
 CDevFunc& CDevFunc::operator=(CDevFunc&& other) noexcept {
   CDevBase* previous = std::exchange(device_, std::exchange(other.device_, nullptr));
   CRefCount::Release(previous);

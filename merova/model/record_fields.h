@@ -39,7 +39,7 @@ inline CString NameOrNumber(CString name, TextArg prefix, int index) {
   if (name.IsEmpty()) name.Format(_T("%s%d"), prefix, int64_t{index} + 1);
   return name;
 }
-inline CString NameOrNumber(CString name, TextId prefix, int index) {
+inline CString NameOrNumber(const CString& name, TextId prefix, int index) {
   return name.IsEmpty() ? NameOrNumber({}, Text(prefix), index) : name;
 }
 inline constexpr WCHAR kInputPrefix[] = _T("IO_ ");

@@ -25,7 +25,10 @@ CVehicleFunc::~CVehicleFunc() { ReleaseData(); }
 CVehicleFunc& CVehicleFunc::operator=(CVehicleBase* vehicle) {
   return *this = CVehicleFunc(vehicle);
 }
-CVehicleFunc& CVehicleFunc::operator=(const CVehicleFunc& other) { return *this = other.vehicle_; }
+CVehicleFunc& CVehicleFunc::operator=(const CVehicleFunc& other) {
+  if (this != &other) *this = other.vehicle_;
+  return *this;
+}
 CVehicleFunc& CVehicleFunc::operator=(CVehicleFunc&& other) noexcept {
   CVehicleBase* previous = std::exchange(vehicle_, std::exchange(other.vehicle_, nullptr));
   CRefCount::Release(previous);

@@ -136,8 +136,8 @@ CString CVehicleBase::GetTempSensorName(int index) const {
 CString CVehicleBase::FormatTemperatureValue(int index, int tenths) const {
   LPCWSTR unit = _T("");
   if (index >= 0 && index < kSensorCount) {
-    const int kind = Read(record_.details.mdvr.sensorKinds[index]);
-    if (kind >= 0 && kind < std::ssize(kSensorUnits)) unit = kSensorUnits[kind];
+    const auto kind = static_cast<uint8_t>(Read(record_.details.mdvr.sensorKinds[index]));
+    if (kind < std::size(kSensorUnits)) unit = kSensorUnits[kind];
   }
   return Formatted(_T("%.1lf%s"), tenths / 10.0, unit);
 }
