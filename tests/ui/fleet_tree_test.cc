@@ -105,7 +105,8 @@ TEST_F(FleetTreeTest, ChannelsHaveTheHostsImagesAndLeadToTheirVehicle) {
   EXPECT_EQ(VehicleAt(second), std::pair(7, 1));
   EXPECT_EQ(indexes_.GetItemType(&tree_, second), -1);
 
-  request_.pfnChannelImage = [](int vehicleId, int channel) { return vehicleId * 10 + channel; };
+  request_.pfnChannelImage = [](int vehicleId, int channel)
+                                 PLATFORM_STDCALL { return vehicleId * 10 + channel; };
   Fill();
   EXPECT_EQ(tree_.Images(), "All:0{Bus:16{CH1:70 CH2:71}}");
 }
@@ -155,7 +156,7 @@ TEST_F(TwoCompaniesTest, AnotherThreadStopsTheFill) {
   static std::atomic<bool> filling, stopped;
   filling = stopped = false;
   request_.bShowChannel = 1;
-  request_.pfnChannelImage = [](int, int) {
+  request_.pfnChannelImage = [](int, int) PLATFORM_STDCALL {
     filling.store(true, std::memory_order_relaxed);
     EXPECT_TRUE(WaitUntil([] { return stopped.load(std::memory_order_relaxed); }));
     return 5;
