@@ -17,46 +17,35 @@ inline constexpr int kNotRecording = -100;
 
 // Devices and their inputs.
 inline constexpr int kEmergency = 2;
-inline constexpr int kGSensor = 3;
 inline constexpr int kVideoLost = 4;
 inline constexpr int kVideoOccluded = 5;
 inline constexpr int kIllegalIgnition = 8;
-inline constexpr int kTemperature = 9;
 inline constexpr int kStorageFault = 10;
 inline constexpr int kSpeed = 11;
 inline constexpr int kParkingOvertime = 14;
-inline constexpr int kChannelEvent = 15;  // names channels, like the two video alarms
 inline constexpr int kStateChange = 16;
-inline constexpr int kOnline = 17;
-inline constexpr int kVariantHandled = 18;  // has a handling class of its own in one edition
-inline constexpr int kInput1 = 19;          // inputs 1 to 8 follow each other
+inline constexpr int kTerminalNotice1 = 17;  // shares a handling class with type 67
+inline constexpr int kVariantHandled = 18;   // has a handling class of its own in one edition
+inline constexpr int kInput1 = 19;           // inputs 1 to 8 follow each other
 inline constexpr int kInput8 = 26;
 inline constexpr int kDisk1 = 39;
 inline constexpr int kDisk2 = 40;
 inline constexpr int kInput9 = 41;  // inputs 9 to 12 follow each other
 inline constexpr int kInput12 = 44;
 inline constexpr int kRefuel = 46;
-inline constexpr int kFuelLoss = 47;
 inline constexpr int kFatigueDriving = 49;
-inline constexpr int kOffline = 67;
+inline constexpr int kTerminalNotice2 = 67;
 
 // Reports and notices.
-inline constexpr int kMediaFile = 109;
 inline constexpr int kStationReport = 110;
 inline constexpr int kPlatformMessage = 113;  // JT/T 809
-inline constexpr int kDriverInfo = 116;
-inline constexpr int kChannelState = 119;
-inline constexpr int kHostNotice1 =
-    127;  // nameless; told apart by its handling class, like the next
+inline constexpr int kHostNotice1 = 127;      // nameless, like the next; each has a handling class
 inline constexpr int kHostNotice2 = 129;
 inline constexpr int kMediaUpload = 130;
 inline constexpr int kFileReport = 137;
 inline constexpr int kSpeedLimit = 151;
 inline constexpr int kValueOverLimit = 153;
-inline constexpr int kValueOverLimitEnd = 154;
-inline constexpr int kDiskFault = 157;
 inline constexpr int kDiskSpace = 162;
-inline constexpr int kTyre = 168;
 inline constexpr int kFlagList = 196;
 inline constexpr int kCover = 198;
 inline constexpr int kLoadSensor = 199;
@@ -86,7 +75,6 @@ inline constexpr int kCollisionRollover = 219;
 inline constexpr int kOtherVideoFault = 244;
 inline constexpr int kFurtherVideoAlarm = 245;
 inline constexpr int kAbnormalDriving = 248;
-inline constexpr int kAbnormalDrivingFatigue = 249;
 
 // Raised by the platform.
 inline constexpr int kAreaSpeedLimit = 300;
@@ -110,9 +98,6 @@ inline constexpr int kAssistanceSnapshot = 616;
 
 // Driver monitoring, likewise.
 inline constexpr int kDriverFatigue = 618;
-inline constexpr int kDriverPhoning = 620;
-inline constexpr int kDriverSmoking = 622;
-inline constexpr int kDriverDistracted = 624;
 inline constexpr int kDriverAbnormal = 626;
 
 // Further active-safety alarms.

@@ -12,7 +12,7 @@ namespace sirelle {
 
 int GetAlarmHandle(int type) {
   using namespace alarm_type;
-  if (type == kOnline || type == kOffline) return SIRELLE_HANDLE_TERMINAL;
+  if (type == kTerminalNotice1 || type == kTerminalNotice2) return SIRELLE_HANDLE_TERMINAL;
   if (type == kHostNotice1) return SIRELLE_HANDLE_NOTICE_1;
   if (type == kHostNotice2) return SIRELLE_HANDLE_NOTICE_2;
 

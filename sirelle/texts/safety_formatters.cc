@@ -25,7 +25,7 @@ constexpr int Byte(uint32_t param, int index) { return param >> 8 * index & 0xFF
 
 CString FatigueDetails(const AlarmContext& context) {
   const GPSVehicleAlarmBody& alarm = context.alarm;
-  const CString degree = FormatSBFatigueDegree(alarm.param1);
+  CString degree = FormatSBFatigueDegree(alarm.param1);
   const bool hasSummary = context.IsEnd() && HasBit(Byte(alarm.param2, 3), 0);
   if (!hasSummary) return degree;
   return Listed({degree, FormatCloseEyeTime(Byte(alarm.param2, 0)),

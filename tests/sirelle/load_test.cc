@@ -12,8 +12,8 @@
 
 namespace {
 
-CString NameOf(const AlarmPlugin& plugin, int16_t type) {
-  const GPSVehicleAlarmBody alarm{.type = type};
+CString NameOf(const AlarmPlugin& plugin, int16_t type, int param3 = 0) {
+  const GPSVehicleAlarmBody alarm{.type = type, .param3 = param3};
   AlarmTypeText name{};
   EXPECT_EQ(plugin.FormatAlarmString(&alarm, 0, &name, nullptr, 0), 0);
   return name.name;
@@ -48,6 +48,14 @@ TEST(LoadTest, ReportsActionsAsLostBeforeTheLogin) {
   EXPECT_EQ(plugin.SetDefultAction(actions), 1);
   EXPECT_EQ(plugin.UpdateAction(actions), 1);
   EXPECT_EQ(plugin.GetDevAction(actions), 0) << "there is still the built-in action";
+}
+
+// The words of the two ids must not be copied from merova's file, which chooses them the other way.
+TEST(EnglishTest, ADrivingTimeResultMeansWhatItDoesInTheStatusTexts) {
+  const AlarmPlugin plugin;
+  plugin.Start();
+  EXPECT_EQ(NameOf(plugin, 213, 0), _T("Section driving time too short"));
+  EXPECT_EQ(NameOf(plugin, 213, 1), _T("Section driving time too long"));
 }
 
 TEST(EnglishTest, HasWordsForExactlyTheIdsOfTheLibraryInAscii) {
