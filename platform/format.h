@@ -36,9 +36,8 @@ struct FormatArg {
   static constexpr Kind KindOf() {
     if constexpr (std::is_enum_v<T>) {
       return KindOf<std::underlying_type_t<T>>();
-    } else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int)) {
-      return std::is_signed_v<T> ? Kind::kInt : Kind::kUnsigned;
     } else if constexpr (std::is_integral_v<T>) {
+      if (sizeof(T) <= sizeof(int)) return std::is_signed_v<T> ? Kind::kInt : Kind::kUnsigned;
       return std::is_signed_v<T> ? Kind::kInt64 : Kind::kUnsigned64;
     } else if constexpr (std::is_floating_point_v<T>) {
       return Kind::kDouble;
@@ -63,6 +62,7 @@ struct FormatArg {
     } else if constexpr (KindOf<T>() == Kind::kPointer) {
       data = value;
     } else {
+      // NOLINTNEXTLINE(bugprone-signed-char-misuse): an int8_t is a number, and keeps its sign.
       integer = static_cast<int64_t>(value);
     }
   }

@@ -36,6 +36,7 @@ inline std::string Field(std::string text, size_t size) {
 }
 
 struct Command {
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the code that the compiler generates.
   auto operator<=>(const Command&) const = default;
 
   int main;

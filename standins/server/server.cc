@@ -54,7 +54,7 @@ std::string_view IdnoOf(std::string_view record) {
 
 }  // namespace
 
-Server::Server(Options options)
+Server::Server(const Options& options)
     : port_(OpenPort(options.port, tcp_, udp_)),
       model_(WithPort(options, port_)),
       datagramThread_(&Server::ServeDatagrams, this),
@@ -115,6 +115,7 @@ void Server::PushRound(int step) {
     for (const _tagGPSDevInfo& vehicle : model_.fleet.vehicles) ids.push_back(vehicle.id);
   }
   std::vector<std::string> states;
+  states.reserve(ids.size());
   for (const int id : ids) states.push_back(BytesOf(StateOf(id, step, now)));
   PushAll(Subscription::kStates, states);
   if (step % 2 == 0 && !ids.empty()) {

@@ -22,7 +22,7 @@ class Server {
   enum class Subscription { kStates = 2, kAlarms = 3 };
 
   // Throws when the port is taken.
-  explicit Server(Options options = {});
+  explicit Server(const Options& options = {});
   ~Server();
 
   uint16_t port() const { return port_; }

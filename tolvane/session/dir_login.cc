@@ -71,7 +71,7 @@ void CIDirLogin::SetMsgCB(Callback<TOLVANE_LoginCB> callback) {
   onMessage_ = callback;
 }
 
-bool CIDirLogin::LoginDirSvr(HostAndPort directory, Credentials credentials) {
+bool CIDirLogin::LoginDirSvr(const HostAndPort& directory, Credentials credentials) {
   LogoutDirSvr();
   {
     const CAutoLock guard(&lock_);
@@ -106,7 +106,7 @@ LoginState CIDirLogin::State() const {
   return state_;
 }
 
-void CIDirLogin::SetUserSvrInfo(HostAndPort server) {
+void CIDirLogin::SetUserSvrInfo(const HostAndPort& server) {
   const CAutoLock guard(&lock_);
   state_.server = Bounded(server);
   state_.loggedIn = true;

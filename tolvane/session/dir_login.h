@@ -44,7 +44,7 @@ class CIDirLogin final : private Job {
 
   void SetMsgCB(Callback<TOLVANE_LoginCB> callback);
   // False when there is no socket or thread for it.
-  bool LoginDirSvr(HostAndPort directory, Credentials credentials);
+  bool LoginDirSvr(const HostAndPort& directory, Credentials credentials);
   void LogoutDirSvr();
   // For the end of the process, when nothing may wait: the thread is to end without calling the
   // host, and the object must stay. False when there is no thread.
@@ -54,7 +54,7 @@ class CIDirLogin final : private Job {
   // Needs neither lock nor object, since merova asks for every device and on any thread, even while
   // the login is being freed.
   static int IsDispatch() { return dispatch_; }
-  void SetUserSvrInfo(HostAndPort server);
+  void SetUserSvrInfo(const HostAndPort& server);
   uint16_t NextSequence() { return ++sequence_; }
   LoginRequest MakeLoginRequest(const Credentials& credentials) const;
 
