@@ -214,7 +214,7 @@ class MEROVA_API CDevBase : public CObject, public CRefCount {
   int GetAttributeByte() const { return relation_.attributeByte; }
   int HasCostFlag() const { return relation_.costFlag == 1; }
 
-  void SetFlowStatus(int status) { flowStatus_ = status; }
+  void SetFlowStatus(int status) { flowStatus_.store(status, std::memory_order_relaxed); }
   int GetFlowStatus() const { return flowStatus_; }
   int IsFlowAlarm() const { return GetVehiGps().HasFlowAlarm(); }
   // When it is 0, `reason` is one of `video_refusal`.
@@ -267,13 +267,13 @@ class MEROVA_API CDevBase : public CObject, public CRefCount {
   CDevStatus status_;
 
   _tagGPSVehiDevRelation relation_{};
+  std::atomic<int> flowStatus_ = 0;  // beside the cost flag: every status text touches both
   char sim_[sizeof(_tagGPSVehiDevRelation::sim) + 1] = {};
   std::vector<int> channels_;  // ascending and distinct, like the next two
   std::vector<int> inputs_;
   std::vector<int> outputs_;
 
   std::atomic<int> alarm_ = 0;
-  std::atomic<int> flowStatus_ = 0;
   std::atomic<uint32_t> ptzMasks_[2] = {};
   std::atomic<CVehicleBase*> owner_ = nullptr;
   CString address_;

@@ -36,8 +36,9 @@ inline TextField InputNameField(const MdvrDetails& details, int index) {
 
 // What has no name is called by its number, from 1.
 inline CString NameOrNumber(CString name, TextArg prefix, int index) {
-  if (name.IsEmpty()) name.Format(_T("%s%d"), prefix, int64_t{index} + 1);
-  return name;
+  if (!name.IsEmpty()) return name;
+  // Joined by hand, a name as short as "CH1" needs no allocation.
+  return CString(prefix) + Formatted(_T("%d"), int64_t{index} + 1);
 }
 inline CString NameOrNumber(const CString& name, TextId prefix, int index) {
   return name.IsEmpty() ? NameOrNumber({}, Text(prefix), index) : name;

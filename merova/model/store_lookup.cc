@@ -18,14 +18,18 @@ auto* Find(const Table& table, const Key& key) {
   return found != table.end() ? &found->second : nullptr;
 }
 
-// Starts to load the front of a vehicle or device, where its running state is. In a large fleet
-// none of it is in the cache, and this way the misses overlap.
-void PrefetchHead(const void* object) {
-  constexpr int kHeadBytes = 256;
-  constexpr int kCacheLine = 64;
-  for (int offset = 0; offset <= kHeadBytes; offset += kCacheLine) {
-    __builtin_prefetch(static_cast<const char*>(object) + offset, /*forWriting=*/1);
-  }
+// The cache lines at the front of a vehicle or device that hold its running state, and those of a
+// vehicle that reach to the channel names in its record.
+constexpr size_t kRunningStateLines = 5;
+constexpr size_t kStatusTextLines = 11;
+
+// Starts to load the front of an object. In a large fleet none of it is in the cache, and this way
+// the misses overlap. Inlined and without a loop, or the compiler drops it as having no effect.
+template <size_t kLines>
+[[gnu::always_inline]] inline void PrefetchHead(const void* object) {
+  constexpr size_t kCacheLine = 64;
+  if constexpr (kLines > 1) PrefetchHead<kLines - 1>(object);
+  __builtin_prefetch(static_cast<const char*>(object) + (kLines - 1) * kCacheLine, /*rw=*/1);
 }
 
 std::optional<CString> NameOf(const CDevGroup* group) {
@@ -99,15 +103,18 @@ CVehicleFunc CVehicleBaseStore::FindVehicleByDeviceIdno(std::string_view idno) c
   const FittedDevice* fitted = devices_.byIdno.Find(idno);
   if (fitted == nullptr) return {};
   // This is how a pushed state finds its way, and it is about to be stored in both.
-  PrefetchHead(fitted->vehicle.GetData());
-  PrefetchHead(fitted->device.GetData());
+  PrefetchHead<kRunningStateLines>(fitted->vehicle.GetData());
+  PrefetchHead<kRunningStateLines>(fitted->device.GetData());
   return fitted->vehicle;
 }
 
 CVehicleFunc CVehicleBaseStore::FindVehicleByDeviceID(int id) const {
   const CAutoLock guard(&deviceLock_);
   const FittedDevice* fitted = Find(devices_.byId, id);
-  return fitted ? fitted->vehicle : CVehicleFunc();
+  if (fitted == nullptr) return {};
+  // Every status text starts here.
+  PrefetchHead<kStatusTextLines>(fitted->vehicle.GetData());
+  return fitted->vehicle;
 }
 
 CDevFunc CVehicleBaseStore::FindDeviceByIdno(std::string_view idno) const {

@@ -147,9 +147,10 @@ void CVehicleBase::SetLicense(TextArg text) { Write(license_, CString(text)); }
 void CVehicleBase::SetOrgName(TextArg text) { Write(organisation_, CString(text)); }
 
 _tagGPSVehicleStateExDataAlarm CVehicleBase::GetGPSVehicleStateExData() const {
-  return Read(alarmDetails_);
+  const CAutoLock guard(&lock_);
+  return alarmDetails_ ? *alarmDetails_ : _tagGPSVehicleStateExDataAlarm{};
 }
 
 void CVehicleBase::SetGPSVehicleStateExData(const _tagGPSVehicleStateExDataAlarm& data) {
-  Write(alarmDetails_, data);
+  Write(alarmDetails_, std::make_unique<_tagGPSVehicleStateExDataAlarm>(data));
 }

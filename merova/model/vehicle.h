@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -387,10 +388,13 @@ class MEROVA_API CVehicleBase : public CObject, public CRefCount {
   CDevBase* firstDevice_ = nullptr;  // of a list that is not empty; saves a cache miss
   NoDiskRun noDiskRun_;
   CDevStatus status_;
+  // Then what every status text touches.
+  std::unique_ptr<_tagGPSVehicleStateExDataAlarm> alarmDetails_;  // null: never set, all zero
+  std::atomic<int> inputAlarm_ = 0;
+  std::map<int, std::string> longTexts_;
 
   _tagGPSDevInfo record_{};
   char key_[sizeof(_tagGPSDevInfo::idno) + sizeof(_tagGPSDevInfo::longName)] = {};
-  std::map<int, std::string> longTexts_;
 
   CString address_;
   CString city_;
@@ -403,12 +407,10 @@ class MEROVA_API CVehicleBase : public CObject, public CRefCount {
   CString driverId_;
   CString license_;
   CString organisation_;
-  _tagGPSVehicleStateExDataAlarm alarmDetails_{};
 
   std::atomic<int> alarm_ = 0;
   std::atomic<int> parseState_ = 0;
   std::atomic<int> imageState_ = kOnlineImageState;
-  std::atomic<int> inputAlarm_ = 0;
   std::atomic<int> monthOnline_ = -1;
   std::atomic<int> installFlags_ = 0;
 };

@@ -187,7 +187,9 @@ int CVehicleBase::IsChannelPTZStatus(int index) const {
 }
 
 int CVehicleBase::IsVideoDevCostFlag() const {
-  return Hold(&CVehicleBase::GetVideoDev).GetDevInt(device_int::kCostFlag);
+  const CAutoLock guard(&lock_);
+  const CDevBase* video = GetVideoDev();
+  return video != nullptr && video->HasCostFlag();
 }
 
 int CVehicleBase::IsEnableOpenVedio(int& reason) const {

@@ -109,6 +109,7 @@ CString CVehicleBase::GetDvsGroupName() const {
 }
 
 CString CVehicleBase::GetChnName(int index) const {
+  const CAutoLock guard(&lock_);
   TextField field;
   if (index < GetChnCount()) {
     field = HasAlternativeLayout() ? RowOf(record_.details.dvs.channelNames, index)
@@ -201,8 +202,9 @@ CString CVehicleBase::GetInstallTexts2() const {
 }
 
 bool CVehicleBase::IsPersonType(std::string_view type) const {
+  if (!IsSupportSvrPeople()) return false;
   const CAutoLock guard(&lock_);
-  return IsSupportSvrPeople() && FieldText(record_.details.mdvr.infoText5) == type;
+  return FieldText(record_.details.mdvr.infoText5) == type;
 }
 
 int CVehicleBase::IsPeopleType45() const { return IsPersonType("4") || IsPersonType("5"); }

@@ -40,6 +40,7 @@ uint32_t ChannelsOf(CVehicleBase& vehicle) {
 
 // Of those channels that the vehicle has.
 CString ChannelNames(CVehicleBase& vehicle, uint32_t channels) {
+  if (channels == 0) return {};
   return ListOfBits(channels & ChannelsOf(vehicle),
                     [&vehicle](int channel) { return vehicle.GetChnName(channel); });
 }

@@ -25,7 +25,9 @@ constexpr uint32_t LowBits(int count) {
 // `textOf(bit)` for every set bit, lowest first, joined with kComma.
 template <class TextOf>
 CString ListOfBits(uint32_t bits, TextOf textOf) {
+  constexpr int kUsualItemLength = 6;
   CString list;
+  list.Preallocate(std::popcount(bits) * kUsualItemLength);
   for (; bits != 0; bits &= bits - 1) AddStringStatus(list, textOf(std::countr_zero(bits)), kComma);
   return list;
 }
