@@ -20,6 +20,7 @@ function(fleet_export target)
   endif()
 
   set(lines "")
+  set(imports "")
   foreach(declaration IN LISTS declarations)
     string(REGEX MATCH "([A-Za-z0-9_]+)\\(([^)]*)\\)" _ "${declaration}")
     set(name ${CMAKE_MATCH_1})
@@ -38,8 +39,8 @@ function(fleet_export target)
       if(NOT exported)
         set(exported ${name})
       endif()
-      # The import library gets the left name, which the compiler asks for; the DLL the right one.
-      string(APPEND lines "  ${name}@${bytes} == \"${exported}\"\n")
+      string(APPEND lines "  \"${exported}\"=${name}@${bytes}\n")
+      string(APPEND imports "  ${name}@${bytes} == \"${exported}\"\n")
     endif()
   endforeach()
 
@@ -51,6 +52,15 @@ function(fleet_export target)
     file(CONFIGURE OUTPUT ${file}.map CONTENT "{\nglobal:\n@lines@local: *;\n};\n" @ONLY)
     target_link_options(${target} PRIVATE LINKER:--version-script=${file}.map)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${file}.map)
+  endif()
+
+  # A host's compiler asks for Name@N, so the import library must translate. The linker takes that
+  # second form too, but then writes an unsorted name table, in which no loader finds the names.
+  if(imports)
+    file(CONFIGURE OUTPUT ${file}-imports.def CONTENT "EXPORTS\n@imports@" @ONLY)
+    add_custom_command(TARGET ${target} POST_BUILD VERBATIM
+      COMMAND ${CMAKE_DLLTOOL} --input-def ${file}-imports.def --temp-prefix ${target}
+        --dllname $<TARGET_FILE_NAME:${target}> --output-lib $<TARGET_LINKER_FILE:${target}>)
   endif()
 
   if(arg_LIST AND FLEET_BUILD_TESTS)

@@ -32,6 +32,37 @@ need() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# cached NAME: makes $cache/NAME unless it is there, by running `make_NAME FOLDER` in a scratch folder.
+cached() {
+  mkdir -p "$cache"
+  (
+    flock 9
+    [[ -d $cache/$1 ]] && exit
+    scratch=$(mktemp -d "$cache/making-XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+    cd "$scratch"
+    mkdir result
+    "make_$1" "$scratch/result" >&2
+    mv "$scratch/result" "$cache/$1"
+  ) 9>"$cache/$1.lock"
+}
+
+# apt_from_other_sources SED_SCRIPT APT_ARGUMENT...: runs apt-get in the current folder, on an edited
+# copy of the system's package sources. The system's own lists stay as they are.
+apt_from_other_sources() {
+  mkdir -p sources lists/partial
+  local file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources}; do
+    if [[ -f $file ]]; then sed -E "$1" "$file" >"sources/${file##*/}"; fi
+  done
+  local apt=(apt-get -qq -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$PWD/sources"
+    -o "Dir::State::Lists=$PWD/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
+    -o "APT::Sandbox::User=$(id -un)")
+  # Sources other than Debian's may not have what the edit asks for.
+  "${apt[@]}" update || true
+  "${apt[@]}" "${@:2}"
+}
+
 # need_for PRESET: installs what building and testing it takes.
 need_for() {
   local packages=(cmake ninja-build g++ libfmt-dev libsqlite3-dev sqlite3 zlib1g-dev)
@@ -41,7 +72,7 @@ need_for() {
     asan | tsan) packages+=(libgtest-dev libgmock-dev) ;;
     fuzz) packages+=(clang libclang-rt-dev llvm) ;;
     win64) packages+=(g++-mingw-w64-x86-64-posix "${cross[@]}") ;;
-    win32) packages+=(g++-mingw-w64-i686-posix "${cross[@]}" wine32:i386 qemu-user) ;;
+    win32) packages+=(g++-mingw-w64-i686-posix "${cross[@]}" wine32:i386) ;;
     *) fail "no preset named $1" ;;
   esac
   need "${packages[@]}"

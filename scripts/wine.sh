@@ -30,6 +30,13 @@ start_wine() {
   ) 9>"$cache/wine.lock" || fail "Wine does not start: see $cache/wine.log"
 }
 
+# Under Debian 12's emulator, Wine's threads crash at random. Debian 13's is one static program.
+make_qemu() {
+  apt_from_other_sources 's/\bbookworm\b/trixie/g' download qemu-user/trixie
+  dpkg-deb --extract qemu-user_*.deb package
+  cp package/usr/bin/qemu-i386 "$1"
+}
+
 is_32_bit() {
   local header
   header=$(od -An -j60 -N4 -tu4 "$1")
@@ -51,7 +58,8 @@ run_windows() {
     in_chinese_locale /usr/lib/wine/wine "$@"
     return
   fi
-  # The emulator starts so slowly that the server would leave first without a program to serve.
-  in_chinese_locale "$wine64" cmd &>/dev/null < <(tail --pid=$$ -f /dev/null) &
-  WINELOADERNOEXEC=1 in_chinese_locale qemu-i386 /usr/lib/wine/wine "$@"
+  # Keeps the server there for as long as this script runs, however slowly the emulator starts.
+  in_chinese_locale "$wine64" cmd &>/dev/null < <(tail --pid=$$ -f /dev/null 2>&-) &
+  cached qemu
+  WINELOADERNOEXEC=1 in_chinese_locale "$cache/qemu/qemu-i386" /usr/lib/wine/wine "$@"
 }
