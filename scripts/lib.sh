@@ -66,7 +66,7 @@ apt_from_other_sources() {
 # need_for PRESET: installs what building and testing it takes.
 need_for() {
   local packages=(cmake ninja-build g++ libfmt-dev libsqlite3-dev sqlite3 zlib1g-dev)
-  local cross=(libz-mingw-w64-dev googletest dpkg-dev make tcl wine wine64 locales)
+  local cross=(libz-mingw-w64-dev googletest dpkg-dev make tcl wine wine64 fonts-wine locales)
   case $1 in
     linux) packages+=(libgtest-dev libgmock-dev libbenchmark-dev) ;;
     asan | tsan) packages+=(libgtest-dev libgmock-dev) ;;

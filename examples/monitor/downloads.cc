@@ -53,7 +53,7 @@ void Fetch(const char* what, TOLVANE_HANDLE handle, const Waiting& waiting,
   std::vector<int> error;
   if (TOLVANE_DOWNStartAppInfo(handle) != 0) error = {1};
   while (error.empty() && (error = run.end.Take(std::chrono::milliseconds(250))).empty())
-    waiting(run.records);
+    waiting(what, run.records);
   if (error[0] != 0)
     throw std::runtime_error(platform::Sprintf("cannot load %s (error %d)", what, error[0]));
 }

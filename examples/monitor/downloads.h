@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// Called a few times a second while a request runs, with the count of records so far. It may throw
-// to give the request up.
-using Waiting = std::function<void(int records)>;
+// Called a few times a second while a request runs. The records come only once the whole reply is
+// there. It may throw to give the request up.
+using Waiting = std::function<void(const char* what, int records)>;
 
 void LoadServerInfo(const Waiting& waiting);
 // Privileges, layout switches and map settings.

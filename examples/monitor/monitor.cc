@@ -108,6 +108,15 @@ class Monitor {
     }
   }
 
+  void ShowProgress(const char* what, int records) {
+    if (!keepRunning_()) throw Interrupted();
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextProgress_) return;
+    nextProgress_ = now + std::chrono::seconds(1);
+    print_(records == 0 ? platform::Sprintf("Loading %s", what)
+                        : platform::Sprintf("Loading %s: %d records so far", what, records));
+  }
+
   void LogIn() {
     TOLVANE_Initialize(0);
     TOLVANE_RegLoginMsg(&loginMessages_, PostNumber);
@@ -117,7 +126,9 @@ class Monitor {
       throw std::runtime_error("cannot open a socket");
     }
     std::vector<int> messages;
-    while ((messages = loginMessages_.Take(kPass)).empty()) waiting_(0);
+    while ((messages = loginMessages_.Take(kPass)).empty()) {
+      if (!keepRunning_()) throw Interrupted();
+    }
     if (messages[0] != TOLVANE_LOGIN_OK) throw std::runtime_error(LoginFailure(messages[0]));
 
     const CString host(options_.host.c_str());
@@ -202,10 +213,8 @@ class Monitor {
   const MonitorOptions options_;
   const std::function<void(const std::string&)> print_;
   const std::function<bool()> keepRunning_;
-  const Waiting waiting_ = [this](int records) {
-    if (!keepRunning_()) throw Interrupted();
-    if (records > 0) print_(platform::Sprintf("Loading: %d records so far", records));
-  };
+  const Waiting waiting_ = [this](const char* what, int records) { ShowProgress(what, records); };
+  std::chrono::steady_clock::time_point nextProgress_;
 
   Inbox<int> loginMessages_;
   Inbox<int> listChanges_;

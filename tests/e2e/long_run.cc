@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
 
@@ -97,9 +98,14 @@ int main(int argc, char** argv) {
   running = false;
   monitor.get();
 
-  const Usage& warm = usages[usages.size() / 3];
-  const Usage& last = usages.back();
-  const bool flat = last.heapMiB <= warm.heapMiB * 21 / 20 && last.threads <= warm.threads &&
-                    last.descriptors <= warm.descriptors;
+  // Work that is still under way raises single samples, so the lowest of each half count.
+  const auto middle = usages.begin() + std::ssize(usages) / 2;
+  const auto lowest = [](auto first, auto last) {
+    return *std::ranges::min_element(first, last, {}, &Usage::heapMiB);
+  };
+  const Usage early = lowest(usages.begin(), middle + 1);
+  const Usage late = lowest(middle, usages.end());
+  const bool flat = late.heapMiB <= early.heapMiB * 51 / 50 && late.threads <= early.threads &&
+                    late.descriptors <= early.descriptors;
   return flat ? 0 : 1;
 }
