@@ -33,13 +33,26 @@ void AllowRebinding(Handle) {}
 
 void Close(Handle socket) { closesocket(socket); }
 
-bool Poll(Handle socket, bool forSending, uint32_t milliseconds) {
+static bool IsReady(Handle socket, bool forSending) {
   fd_set wanted{1, {socket}};
   fd_set failed{1, {socket}};
-  timeval limit{static_cast<long>(milliseconds / 1000),
-                static_cast<long>(milliseconds % 1000 * 1000)};
-  return select(0, forSending ? nullptr : &wanted, forSending ? &wanted : nullptr, &failed,
-                &limit) != 0;
+  timeval now{};
+  return select(0, forSending ? nullptr : &wanted, forSending ? &wanted : nullptr, &failed, &now) !=
+         0;
+}
+
+// The wait is on an event, because a select that times out just as its socket gets ready brings
+// down the server of Wine 8. Of two threads that wait on one socket, one may wait its whole time.
+bool Poll(Handle socket, bool forSending, uint32_t milliseconds) {
+  const bool ready = IsReady(socket, forSending);
+  if (ready || milliseconds == 0) return ready;
+  const WSAEVENT event = WSACreateEvent();
+  WSAEventSelect(socket, event,
+                 FD_CLOSE | (forSending ? FD_WRITE | FD_CONNECT : FD_READ | FD_ACCEPT));
+  if (!IsReady(socket, forSending)) WaitForSingleObject(event, milliseconds);
+  WSAEventSelect(socket, nullptr, 0);
+  WSACloseEvent(event);
+  return IsReady(socket, forSending);
 }
 
 bool WouldBlock() { return WSAGetLastError() == WSAEWOULDBLOCK; }
