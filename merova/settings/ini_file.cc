@@ -24,14 +24,19 @@ int IniFile::Int(LPCTSTR section, LPCTSTR key, int fallback) const {
 }
 
 bool IniFile::Write(LPCTSTR section, LPCTSTR key, LPCTSTR value) const {
-  CString line = value;
-  for (const LPCTSTR lineBreak : {_T("\r\n"), _T("\r"), _T("\n")}) line.Replace(lineBreak, _T(" "));
+  const CString line = OneLine(value);
   return !path_.IsEmpty() &&
          WritePrivateProfileStringW(section, key, value ? line.GetString() : nullptr, path_);
 }
 
 bool IniFile::WriteInt(LPCTSTR section, LPCTSTR key, int value) const {
   return Write(section, key, Formatted(_T("%d"), value));
+}
+
+CString IniFile::OneLine(LPCTSTR value) {
+  CString line = value;
+  for (const LPCTSTR lineBreak : {_T("\r\n"), _T("\r"), _T("\n")}) line.Replace(lineBreak, _T(" "));
+  return line;
 }
 
 IniFile AppIniFile(TextArg name) { return IniFile(CString(GetAppPath()) + name); }

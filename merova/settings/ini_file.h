@@ -19,10 +19,13 @@ class IniFile {
                int maxLength = kUsualLength) const;
   int Int(LPCTSTR section, LPCTSTR key, int fallback = 0) const;
 
-  // A null value deletes the key, a null key the section. A line break is stored as a blank: what
-  // follows it would otherwise be read as further keys and sections.
+  // A null value deletes the key, a null key the section. The value is stored as OneLine gives it.
   bool Write(LPCTSTR section, LPCTSTR key, LPCTSTR value) const;
   bool WriteInt(LPCTSTR section, LPCTSTR key, int value) const;
+
+  // What a write stores of a value: each line break becomes a blank, since what follows it would
+  // otherwise be read as further keys and sections.
+  static CString OneLine(LPCTSTR value);
 
  private:
   CString path_;

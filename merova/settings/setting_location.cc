@@ -44,4 +44,10 @@ int SettingLocation::Write(LPCTSTR value) const {
   return IniFile(file_).Write(section_, key_, value);
 }
 
+CString SettingLocation::Kept(const CString& value) const {
+  // The profile store and the database keep a text as it is.
+  if (flags_ & (setting_flag::kProfile | setting_flag::kDatabase)) return value;
+  return IniFile::OneLine(value);
+}
+
 }  // namespace merova

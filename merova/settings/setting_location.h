@@ -25,6 +25,8 @@ class SettingLocation {
   std::optional<CString> Read(const CString& fallback, int maxLength) const;
   // A null value deletes the key. Non-zero on success.
   int Write(LPCTSTR value) const;
+  // What a successful write of `value` leaves in the storage, and so what a later run reads.
+  CString Kept(const CString& value) const;
 
  private:
   uint32_t flags_;

@@ -136,7 +136,8 @@ int CConfigHaldenINI::WriteIniStr(int id, LPCTSTR text) {
   guard.Release();
 
   const int result = location.Write(deletes ? nullptr : value.GetString());
-  if (result != 0) UpdateIniStr(id, value);
+  // What the storage kept, so that this run reads what the next one will.
+  if (result != 0) UpdateIniStr(id, location.Kept(value));
   return result;
 }
 
@@ -196,7 +197,17 @@ void CConfigHaldenINI::Save(int id, LPCTSTR target) {
   }
   const bool emptyZero = Has(entry.info, kInt) && entry.info.m_nDefault == 0 && value.IsEmpty();
   const bool deletes = emptyZero || IsDefault(entry.info, entry.defaultText, value);
-  (target ? own.InFile(target) : own).Write(deletes ? nullptr : value.GetString());
+  const int written =
+      (target ? own.InFile(target) : own).Write(deletes ? nullptr : value.GetString());
+
+  // A value changed in memory only may be more than its storage keeps (a text of several lines in
+  // an INI file). Once it is saved, memory holds what a later run will read.
+  if (target != nullptr || written == 0 || deletes) return;
+  const CString kept = own.Kept(value);
+  if (kept == value) return;
+  const CAutoLock again(&lock_);
+  Entry* current = Find(m_mapConfig, id);
+  if (current != nullptr && current->revision == entry.revision) SetValue(id, *current, kept);
 }
 
 int CConfigHaldenINI::GetConfigInfo(int id, const CConfigInfo*& info) {

@@ -186,6 +186,24 @@ TEST_F(SettingsStoreTest, ATextOfSeveralLinesCannotChangeOtherSettings) {
   EXPECT_EQ(store_.ReadIniInt(kWebPort), 81);
 }
 
+TEST_F(SettingsStoreTest, ATextOfSeveralLinesReadsAlikeInThisRunAndTheNext) {
+  const LPCTSTR lines = _T("a\r\nb\rc\nd");
+  const int ids[] = {kDirectoryServer, kCheckPostQuestion, kServerAddress};
+  std::vector<CString> now;
+  for (const int id : {kDirectoryServer, kCheckPostQuestion}) {
+    EXPECT_TRUE(store_.WriteIniStr(id, lines));
+    now.push_back(store_.ReadIniStr(id));
+  }
+  Set(kServerAddress, lines);
+  store_.SaveINIToFile();
+  now.push_back(store_.ReadIniStr(kServerAddress));
+
+  Restart();
+  for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(store_.ReadIniStr(ids[i]), now[i]) << i;
+  // The database keeps the line breaks, a file cannot.
+  EXPECT_THAT(now, ElementsAre(_T("a b c d"), lines, _T("a b c d")));
+}
+
 TEST_F(SettingsStoreTest, AnIndexFillsTheSectionOrTheKey) {
   EXPECT_TRUE(store_.WriteIniStrEx(kAttentionListMaxCount, 2, _T("5000")));
   EXPECT_TRUE(store_.WriteIniStrEx(kWebPageWidth, 3, _T("640")));
