@@ -147,7 +147,10 @@ int CVehicleBaseMgr::CheckGroupID(int groupId) const {
 int CVehicleBaseMgr::GetLoginCompanyID() {
   if (CMgrAppInfo::GetInstance()->IsAdmin()) return -1;
   if (int unknown = 0; loginCompanyId_ == unknown) {
-    loginCompanyId_.compare_exchange_strong(unknown, fleet_->FindTopCompanyID());
+    // A parent may be known to the push-to-talk list alone.
+    const int found =
+        fleet_->FindTopCompanyID([this](int groupId) { return FindCompanyGroupByID(groupId); });
+    loginCompanyId_.compare_exchange_strong(unknown, found);
   }
   return loginCompanyId_;
 }

@@ -156,14 +156,14 @@ std::optional<CString> CVehicleBaseStore::FindCompanyName(int groupId) const {
   return NameOf(FindCompany(groupId));
 }
 
-int CVehicleBaseStore::FindTopCompanyID() const {
+int CVehicleBaseStore::FindTopCompanyID(const std::function<CDevGroup*(int)>& findCompany) const {
   const CAutoLock guard(&groupLock_);
   int id = 0;
   std::unordered_set<const CDevGroup*> seen;
   const CDevGroup* group = groups_.empty() ? nullptr : groups_.begin()->second;
   while (group != nullptr && id != -1 && seen.insert(group).second) {
     id = group->record().id;
-    group = FindCompany(group->record().parentId);
+    group = findCompany(group->record().parentId);
   }
   return id;
 }
