@@ -42,6 +42,8 @@ UINT TitleAlignment() {
   return right ? DT_RIGHT : DT_CENTER;
 }
 
+// A title is the platform's text, so an ampersand in it is a character like any other and never
+// the mark of an accelerator: "A & B" keeps its ampersand and underlines nothing.
 void DrawTitle(HDC dc, RECT strip, const CString& title) {
   const platform::ScopedSelection font(dc, CGlobalFont::GetInstance()->GetFont());
   const int backgroundMode = SetBkMode(dc, TRANSPARENT);

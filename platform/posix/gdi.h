@@ -126,6 +126,7 @@ BOOL LineTo(HDC dc, int x, int y);
 BOOL GradientFill(HDC dc, TRIVERTEX* vertices, DWORD vertexCount, void* mesh, DWORD meshCount,
                   DWORD mode);
 // There are no glyphs: one line is drawn, as a bar in the text colour where the text would stand.
+// Ampersands are prefixes unless DT_NOPREFIX is given; the underline is not drawn.
 int DrawTextW(HDC dc, LPCWSTR text, int length, RECT* rect, UINT format);
 
 // Image lists, always in full colour and with a mask

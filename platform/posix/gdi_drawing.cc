@@ -35,6 +35,18 @@ RECT Intersection(const RECT& a, const RECT& b) {
           std::min(a.bottom, b.bottom)};
 }
 
+// The characters that appear. Unless told otherwise, an ampersand only underlines the character
+// after it, and two of them stand for one.
+size_t ShownLength(WStringView text, UINT format) {
+  if (format & DT_NOPREFIX) return text.size();
+  size_t shown = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&') ++i;
+    if (i < text.size()) ++shown;
+  }
+  return shown;
+}
+
 }  // namespace
 
 COLORREF GetPixel(HDC dc, int x, int y) { return dc ? dc->bitmap->pixels.At(x, y) : CLR_INVALID; }
@@ -90,7 +102,8 @@ BOOL GradientFill(HDC dc, TRIVERTEX* vertices, DWORD vertexCount, void* mesh, DW
 int DrawTextW(HDC dc, LPCWSTR text, int length, RECT* rect, UINT format) {
   if (dc == nullptr) return 0;
   const int height = std::abs(dc->font->description.lfHeight);
-  const int width = static_cast<int>(platform::ViewOf(text, length).size()) * height / 2;
+  const int width =
+      static_cast<int>(ShownLength(platform::ViewOf(text, length), format)) * height / 2;
 
   int left = rect->left;
   if (format & DT_CENTER) left = (rect->left + rect->right - width) / 2;

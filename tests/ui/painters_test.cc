@@ -145,6 +145,21 @@ class PaintersTest : public MerovaTest {
     return ink;
   }
 
+  // The number of columns from the first to the last one that a title inks on a black pane.
+  int TitleWidth(const CString& title) {
+    PaintOnly(kNothing, Paint(&CUIManager::DrawDlgPaneView, 0, title));
+    int first = kPane.right;
+    int last = kPane.left;
+    for (int x = kPane.left; x < kPane.right; ++x) {
+      for (int y = kPane.top; y < kPane.bottom; ++y) {
+        if (canvas_.At(x, y) == 0) continue;
+        first = std::min(first, x);
+        last = std::max(last, x + 1);
+      }
+    }
+    return std::max(last - first, 0);
+  }
+
   CUIManager& scheme_ = *CUIManager::GetInstance();
   Canvas canvas_{220, 80};
   CWnd window_;
@@ -244,6 +259,13 @@ TEST_F(PaintersTest, TitleFollowsVariantServerAndFullScreen) {
   CLayoutMgr::GetInstance()->FullScreen();
   EXPECT_EQ(TitleInk().first, centred);
   CLayoutMgr::GetInstance()->FullScreen();
+}
+
+TEST_F(PaintersTest, AnAmpersandInATitleIsDrawnAsItIs) {
+  SetTextColor(canvas_, kRed);
+  const int alone = TitleWidth(_T("H"));
+  EXPECT_GT(alone, 0);
+  EXPECT_GT(TitleWidth(_T("&H")), alone + 2);
 }
 
 }  // namespace
