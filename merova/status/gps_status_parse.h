@@ -85,7 +85,7 @@ class MEROVA_API CGPSStatusParse {
   CString GetLatType() const;
   // Latitude first; only a valid and current position is shown.
   CString FormatGPSToStr() const;
-  // Longitude first; any position is shown.
+  // Latitude first as well; any position is shown, valid and current or not.
   CString FormatGPSToStrEx() const;
   // The address when it is known. Otherwise the coordinates, and a lookup is queued.
   CString GetAddressStr() const;
