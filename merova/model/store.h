@@ -53,7 +53,8 @@ class CVehicleBaseStore {
   std::optional<CString> FindGroupName(int id) const;
   std::optional<CString> FindCompanyName(int groupId) const;
   // The id of the topmost company above the group with the lowest id; 0 without groups. Holds the
-  // group lock while `findCompany` looks up the company of each parent, in this store or another.
+  // group lock while `findCompany` looks up the company of each parent, in this store or in one
+  // whose group lock comes later.
   int FindTopCompanyID(const std::function<CDevGroup*(int)>& findCompany) const;
 
   // In ascending id. A limit of 0 or less is none.
