@@ -19,6 +19,7 @@ constexpr Command kKeepAlive{1, 5};
 constexpr Command kChangePassword{1, 9};
 constexpr Command kLogout{1, 3};
 constexpr Command kSubscribe{kSubscribeMain, kSubscribeSub};
+constexpr Command kUploadConnect{3, 7};
 constexpr int kStillHere = 25;
 constexpr int kLoggedOut = 6;
 constexpr int kDevicesChanged = 13;
@@ -140,6 +141,11 @@ std::string Server::Uploaded(const Request& connect) {
   return model_.Stored(connect);
 }
 
+void Server::SendOnUploads(std::string_view bytes) {
+  const std::lock_guard lock(mutex_);
+  for (Connection* channel : uploadChannels_) channel->Send(bytes);
+}
+
 std::optional<std::vector<std::string>> Server::Subscribed(Subscription subscription) const {
   const std::lock_guard lock(mutex_);
   for (const auto& subscriber : subscribers_) {
@@ -241,19 +247,31 @@ void Server::Serve(const std::shared_ptr<Connection>& connection) {
 }
 
 void Server::ReadPackets(Connection& connection, const Request& request, const Answer& answer) {
+  std::unique_lock listing(mutex_);
+  const auto listed = request.command == kUploadConnect
+                          ? uploadChannels_.insert(uploadChannels_.end(), &connection)
+                          : uploadChannels_.end();
+  listing.unlock();
+
   while (const auto received = connection.ReadPacket()) {
     std::unique_lock lock(mutex_);
     ++packetCounts_[received->type];
     if (received->type == packet::kData && received->payload.size() >= sizeof(DataSubHeader)) {
       std::string& stored = model_.Stored(request);
       // A chunk that does not continue the file would leave a gap, or write over it.
-      if (RecordAt<DataSubHeader>(received->payload).offset != stored.size()) return;
+      if (RecordAt<DataSubHeader>(received->payload).offset != stored.size()) break;
       stored += received->payload.substr(sizeof(DataSubHeader));
-      if (stored.size() >= answer.breakUploadAt.value_or(SIZE_MAX)) return connection.Reset();
+      if (stored.size() >= answer.breakUploadAt.value_or(SIZE_MAX)) {
+        connection.Reset();
+        break;
+      }
     }
     lock.unlock();
     if (received->type == packet::kEnd && answer.afterUpload) connection.Send(*answer.afterUpload);
   }
+
+  listing.lock();
+  if (listed != uploadChannels_.end()) uploadChannels_.erase(listed);
 }
 
 }  // namespace standin

@@ -46,6 +46,9 @@ class Server {
   // How many stream packets of this type have arrived.
   int PacketCount(int type) const;
   std::string Uploaded(const Request& connect);
+  // Writes on every upload channel that is still open, as a server may that has more to say after
+  // its result.
+  void SendOnUploads(std::string_view bytes);
   // The list of the newest subscriber that is still there.
   std::optional<std::vector<std::string>> Subscribed(Subscription subscription) const;
 
@@ -77,6 +80,7 @@ class Server {
   std::map<int, int> packetCounts_;
   std::list<std::shared_ptr<const Subscriber>> subscribers_;
   platform::Endpoint loginPeer_;
+  std::list<Connection*> uploadChannels_;  // each while ReadPackets serves it
 
   std::thread datagramThread_;
   std::thread acceptThread_;

@@ -198,6 +198,54 @@ TEST_F(RequestTest, EachDownloadSendsItsRequestAndCutsItsReply) {
   EXPECT_EQ(Received({2, 98})[0].payload, Field("\x07\0\0\x80\x48\0\x08\0\x0C"s, 68));
 }
 
+// Records of no bytes are handed on as many as the count says, each where the records would
+// begin, and the walk goes on behind them.
+TEST_F(RequestTest, RepliesWithoutRecordBytesSucceed) {
+  TOLVANE_SetRecntCount(0);  // so that a failure cannot be hidden by a second try
+  const struct {
+    Command command;
+    std::function<void()> start;
+    std::string reply;
+    Events notices;
+  } cases[] = {
+      {{6, 90},
+       [&] {
+         TOLVANE_RMOpenRemindInfo(&handle_, 5, nullptr);
+         TOLVANE_RMSetRemindInfoCB(handle_, user_, Recorder::OnTyped);
+         TOLVANE_DOWNStartAppInfo(handle_);
+       },
+       Int(2) + kEnd + Word(1) + Word(1),
+       {"1:e#5", "1:e#5", "1:e#0", "3#-1"}},
+      {{6, 96},
+       [&] {
+         TOLVANE_CUOpenOnlineStatusQuery(&handle_, "user", 0);
+         TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
+         TOLVANE_DOWNStartAppInfo(handle_);
+       },
+       Int(1) + Xs(160) + Int(2) + Int(0) + "z",
+       {"1:x/160", "9/352", "9/352", "3/4"}},
+      {{2, 98},
+       [&] { TOLVANE_MCDownBatchData(0, user_, Recorder::OnSized, &handle_); },
+       Field(Int(3) + Word(0) + Word(1), 68) + Field(Word(2) + Word(1), 64) + "b",
+       {"10001:b/0", "10001:b/0", "10002:b/1", "3/4"}},
+      {{6, 92},
+       [&] {
+         TOLVANE_USROpenDownUsrListEx(&handle_, 9, 0);
+         TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
+         TOLVANE_DOWNStartAppInfo(handle_);
+       },
+       Int(0) + Int(0),
+       {"3/4"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command.sub);
+    server_.Script(c.command, {.payload = c.reply});
+    c.start();
+    EXPECT_EQ(events_->After(c.notices.size()), c.notices);
+    Finish();
+  }
+}
+
 TEST_F(RequestTest, EachSettingSendsItsRequestAtOnce) {
   const char* x = kFiller.c_str();
   const void* devices = kDevices.data();

@@ -167,6 +167,47 @@ TEST_F(UploadTest, ReportsTheServersProgressAndItsFirstResult) {
   EXPECT_EQ(events_->Now(), (Events{"3,37", "3,0", "1,5"}));
 }
 
+// A server may name the FTP location after its result, in the same write or later.
+TEST_F(UploadTest, TakesTheFtpLocationThatFollowsTheResult) {
+  const std::string stored = Int(0) + Int(0) + Field("abc.log", 256) + Int(44);
+  const std::string refused = Int(5) + Int(0) + Field("other.log", 256) + Int(45);
+  const std::string location = Field("10.0.0.9", 32) + Int(2121) + Field("ftpuser", 32) +
+                               Field("secret", 32) + Field("/in/abc.log", 260);
+  // A second result is not taken.
+  const std::string behind =
+      Packet(packet::kUploadResult, refused) + Packet(packet::kFtpLocation, location);
+  for (const bool later : {false, true}) {
+    SCOPED_TRACE(later ? "in a later write" : "in the same write");
+    Finish();
+    // Another file, which the server has none of yet.
+    test_files::Write(path_, later ? "later" : "same");
+    server_.Script(kUpload,
+                   {.payload = Int(0),
+                    .afterUpload = Packet(packet::kUploadResult, stored) + (later ? "" : behind)});
+    TOLVANE_ULOpenFile2FtpSvrMD5(&handle_);
+    TOLVANE_ULSetFileInfoMD5Ex(handle_, ansiPath_.c_str(), kFiller.data());
+    Start();
+    EXPECT_EQ(events_->After(2), (Events{"3,0", "2,0"}));
+    if (later) server_.SendOnUploads(behind);
+
+    char host[32], user[32], password[32], path[260];
+    int port = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+      EXPECT_EQ(TOLVANE_ULGetDestFileFtpInfo(handle_, host, &port, user, password, path), 0);
+      return port != 0;
+    }));
+    EXPECT_EQ(std::tuple(host, port, user, password, path),
+              std::tuple("10.0.0.9"s, 2121, "ftpuser"s, "secret"s, "/in/abc.log"s));
+    char name[256];
+    int serverId = 0, fileId = 0;
+    TOLVANE_ULGetDestFileName(handle_, &serverId, name);
+    TOLVANE_ULGetDestFileID(handle_, &fileId);
+    EXPECT_EQ(std::tuple(name, fileId), std::tuple("abc.log"s, 44));
+    EXPECT_EQ(TOLVANE_ULStopUpload(handle_), 0);
+    EXPECT_EQ(events_->Now(), (Events{"3,0", "2,0"}));
+  }
+}
+
 TEST_F(UploadTest, KeepsAliveWhileItWaitsAndGivesUpAfterTwoSilentMinutes) {
   server_.Script(kUpload, {.payload = Int(0)}, 2);
   TOLVANE_ULOpenSetDevCfg(&handle_, "DEV1", 0, nullptr);

@@ -43,6 +43,30 @@ TEST(StreamTest, FindsThePacketsHoweverTheBytesAreCut) {
   }
 }
 
+TEST(ByteReaderTest, CutsRecordsOfAnySizeThatFitsAndNoneThatDoesNot) {
+  const std::string bytes = "abcdef";
+  const struct {
+    int32_t count;
+    int64_t size;
+    bool ok;
+    size_t left;
+  } cases[] = {
+      {3, 2, true, 0}, {2, 2, true, 2},   {4, 2, false, 0},  {0, -1, true, 6},
+      {3, 0, true, 6}, {-1, 0, false, 0}, {1, -1, false, 0}, {INT32_MAX, 0, true, 6},
+  };
+  for (const auto& c : cases) {
+    ByteReader reader(TextBytes(bytes));
+    const RecordList records = reader.Records(c.count, c.size);
+    EXPECT_EQ(std::tuple(reader.ok(), reader.rest().size(), records.count),
+              std::tuple(c.ok, c.left, c.ok ? c.count : 0))
+        << c.count << " of " << c.size;
+    if (c.ok && c.count != 0 && c.size == 0) {
+      EXPECT_EQ(records[c.count - 1].data(), reinterpret_cast<const uint8_t*>(bytes.data()));
+      EXPECT_TRUE(records[c.count - 1].empty());
+    }
+  }
+}
+
 TEST(ServerAddressesTest, ListsEachOnceWithThePreferredFirst) {
   const auto list = [](std::string name, const char* second, const char* preferred) {
     const std::string record = Field("", 4) + Field(name, 128) + Field("A", 32) + second;

@@ -101,13 +101,16 @@ void CIDownConfigUserConfig::OnReply(ByteReader& reply) {
 }
 
 void CIDownUserInfoEx::OnReply(ByteReader& reply) {
-  struct Head {
+  struct Counts {
     int32_t users;
     int32_t companies;
-    uint8_t reserved[12];
   };
+  constexpr size_t kGap = 12;
   if (reply.AtEnd()) return;
-  const auto head = reply.Read<Head>();
+  const auto head = reply.Read<Counts>();
+  // An empty list may end with its counts.
+  if (head.users == 0 && head.companies == 0) return;
+  reply.Take(kGap);
   NotifyEach(TOLVANE_USERS_USER, reply.Records(head.users, kUserSize));
   ForEach(reply.Records(head.companies, sizeof(_tagGPSDEVGroup)), [&](ByteView company) {
     Notify(TOLVANE_USERS_COMPANY, company);

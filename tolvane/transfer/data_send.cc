@@ -1,5 +1,7 @@
 #include "tolvane/transfer/data_send.h"
 
+#include <utility>
+
 #include "common/log_file.h"
 #include "records/field_text.h"
 #include "tolvane/net/trace.h"
@@ -36,7 +38,11 @@ bool CIDataSend::StartSend() {
 }
 
 bool CIDataSend::Stop() {
-  if (IsStarted()) finished_ = true;
+  if (IsStarted()) {
+    // First, so that no packet that arrives from here on reaches the host.
+    worker_.SignalStop();
+    finished_ = true;
+  }
   return Job::Stop();
 }
 
@@ -96,9 +102,10 @@ int CIDataSend::Transfer() {
 
 int CIDataSend::WorkProcess(Sock& sock) {
   PacketStream stream(sock);
+  // Packets behind the result in the same read are taken too: they may say where the file went.
   const auto receive = [&](uint32_t timeoutMs) {
     return stream.Receive(timeoutMs, [&](const StreamPacket& packet) {
-      if (!finished_) OnPacket(packet);
+      if (!worker_.IsStopping()) OnPacket(packet);
     }) == PacketStream::State::kOpen;
   };
 
@@ -119,7 +126,7 @@ int CIDataSend::WorkProcess(Sock& sock) {
   }
 
   stream.NoteSent();
-  while (open && !finished_) {
+  while (open && !worker_.IsStopping() && (!finished_ || AwaitsMore())) {
     open = receive(kReceivePeriodMs);
     stream.KeepAlive(kKeepAliveMs, kKeepAliveSendMs);
   }
@@ -148,11 +155,13 @@ void CIDataSend::DoSendResult(const StreamPacket& packet) {
 }
 
 void CIDataSend::ReportProgress(double done, double total) {
+  if (hasResult_) return;
   const double percent = total != 0 ? done * 100 / total : 0;
   CBMsg(TOLVANE_UPLOAD_PROGRESS, static_cast<int>(std::clamp(percent, 0.0, 100.0)));
 }
 
 void CIDataSend::Finish(int32_t result) {
+  if (std::exchange(hasResult_, true)) return;
   CBMsg(result == 0 ? TOLVANE_UPLOAD_DONE : TOLVANE_UPLOAD_FAILED, result);
   finished_ = true;
 }

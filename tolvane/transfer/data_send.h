@@ -33,8 +33,14 @@ class CIDataSend : public Job {
   virtual void DoReconnect(uint32_t /*resumeOffset*/) {}
   virtual Chunk ReadChunk(std::span<uint8_t> /*buffer*/) { return {}; }
 
+  // No message follows the final one, and only the first result counts.
   void ReportProgress(double done, double total);
   void Finish(int32_t result);
+  // For the worker.
+  bool HasResult() const { return hasResult_; }
+  // After the final result the channel stays open, for what the server sends behind it, as long as
+  // this holds. For the worker.
+  virtual bool AwaitsMore() const { return false; }
   // Safe from any thread.
   int32_t ChannelServerId() const { return serverId_; }
 
@@ -55,7 +61,9 @@ class CIDataSend : public Job {
   _tagSendInfo sentBlock_{};
   _tagSvrInfo server_{};
   std::atomic<int32_t> serverId_ = 0;
+  // Set by a stop or by the final result, and never cleared: an object carries one transfer.
   std::atomic<bool> finished_ = false;
+  bool hasResult_ = false;
 };
 
 }  // namespace tolvane

@@ -80,7 +80,8 @@ void CULFile::OnPacket(const StreamPacket& packet) {
     Terminate(ftpLocation_.user);
     Terminate(ftpLocation_.password);
     Terminate(ftpLocation_.path);
-  } else if (packet.type == PacketType::kUploadResult &&
+    located_ = true;
+  } else if (packet.type == PacketType::kUploadResult && !HasResult() &&
              packet.payload.size() >= sizeof result_.result) {
     result_ = Padded<_tagUploadResult>(packet.payload);
     Terminate(result_.storedName);
@@ -97,6 +98,11 @@ _tagUploadResult CULFile::Result() const {
 _tagFtpFileInfo CULFile::FtpLocation() const {
   const CAutoLock guard(&lock_);
   return ftpLocation_;
+}
+
+bool CULFile::IsLocated() const {
+  const CAutoLock guard(&lock_);
+  return located_;
 }
 
 CULDevUpgradeFile::CULDevUpgradeFile(const _tagDevUpgradeFileInfo& file, const LocalPath& path)
@@ -128,6 +134,10 @@ void CULFile2SvrMD5Ex::SetFileInfo(const LocalPath& path, const UploadFileInfo& 
   if (!file) return;
   block_.describedFile.length = static_cast<int32_t>(file.Size());
   SetFieldText(block_.describedFile.md5, DigestOf(file));
+}
+
+bool CULFile2SvrMD5Ftp::AwaitsMore() const {
+  return HasResult() && Result().result == 0 && !IsLocated();
 }
 
 }  // namespace tolvane

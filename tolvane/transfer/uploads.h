@@ -39,6 +39,8 @@ class CULFile : public CIDataSend {
   using CIDataSend::CIDataSend;
   // `length` is what the progress is measured by.
   void SetFile(const LocalPath& path, uint32_t length);
+  // Whether an FTP location has come.
+  bool IsLocated() const;
 
  private:
   void DoReconnect(uint32_t resumeOffset) override;
@@ -49,9 +51,10 @@ class CULFile : public CIDataSend {
   platform::File file_;
   uint32_t position_ = 0;
 
-  mutable CMutexLock lock_;  // guards the next two
+  mutable CMutexLock lock_;  // guards the next three
   _tagUploadResult result_{};
   _tagFtpFileInfo ftpLocation_{};
+  bool located_ = false;
 };
 
 class CULDevUpgradeFile final : public CULFile {
@@ -78,6 +81,10 @@ class CULFile2SvrMD5Ex : public CULFile {
 class CULFile2SvrMD5Ftp final : public CULFile2SvrMD5Ex {
  public:
   CULFile2SvrMD5Ftp() : CULFile2SvrMD5Ex(kTransferFtpFile) {}
+
+ private:
+  // A server may say where the file went only after it has said that it is stored.
+  bool AwaitsMore() const override;
 };
 
 }  // namespace tolvane

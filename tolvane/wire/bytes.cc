@@ -14,7 +14,8 @@ RecordList RecordList::FromHost(const void* first, int count, size_t size) {
 
 RecordList ByteReader::Records(int32_t count, int64_t size) {
   if (count == 0) return {};
-  if (count < 0 || size <= 0) Fail();
+  if (count < 0 || size < 0) Fail();
+  // Records of no bytes take none, and all of them lie where the reader stands.
   const ByteView bytes = Take(count * size);
   return ok_ ? RecordList{bytes, count, static_cast<size_t>(size)} : RecordList{};
 }

@@ -87,7 +87,7 @@ class ByteReader {
   T Read() {
     return Padded<T>(Take(sizeof(T)));
   }
-  // Neither does a negative count, or a record of no bytes.
+  // Neither does a negative count or size. Records of size 0 are as many as the count, and empty.
   RecordList Records(int32_t count, int64_t size);
 
  private:
