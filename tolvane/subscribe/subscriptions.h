@@ -4,8 +4,8 @@
 
 #include <map>
 
+#include "outside/pelvarin.h"
 #include "records/wire.h"
-#include "standins/pelvarin/pelvarin.h"
 #include "tolvane/api/tolvane.h"
 #include "tolvane/session/host_object.h"
 #include "tolvane/wire/bytes.h"
