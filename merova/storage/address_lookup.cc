@@ -8,7 +8,7 @@
 #include "merova/settings/settings_store.h"
 #include "merova/storage/gps_convert.h"
 #include "merova/storage/local_database_mgr.h"
-#include "standins/ombrel/ombrel.h"
+#include "outside/ombrel.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "common/split.h"
 #include "merova/settings/settings_store.h"
+#include "outside/ombrel.h"
 #include "records/field_text.h"
 #include "records/vehicle_gps.h"
-#include "standins/ombrel/ombrel.h"
 
 using merova::Settings;
 

@@ -1,6 +1,6 @@
 // A stand-in that plays no media and only keeps what it is told.
 
-#include "standins/drassel/drassel.h"
+#include "standins/drassel/control.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // geocoder of the process, and is safe from any thread.
 #pragma once
 
-#include "standins/ombrel/ombrel.h"
+#include "outside/ombrel.h"
 
 extern "C" {
 

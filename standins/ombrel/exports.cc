@@ -1,6 +1,6 @@
+#include "outside/ombrel.h"
 #include "platform/text.h"
 #include "standins/ombrel/geocoder.h"
-#include "standins/ombrel/ombrel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/mutex_lock.h"
 #include "common/thread_base.h"
-#include "standins/ombrel/ombrel.h"
+#include "outside/ombrel.h"
 #include "standins/ombrel/places.h"
 
 namespace ombrel {

@@ -1,4 +1,5 @@
-// The few places that the stand-in has addresses for. No state.
+// The few places that the stand-in has addresses for, the same for every map type and mode. No
+// state.
 #pragma once
 
 #include "platform/win32.h"

@@ -1,23 +1,24 @@
 // The stand-in server as a program. It prints its port, then pushes a round of reports every second
 // until it is ended.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "platform/text.h"
 #include "standins/server/server.h"
-#include "tolvane/wire/md5.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: standin-server [--port N] [--user NAME] [--fleet N] [--v6] [--zip]\n"
-    "It listens on 127.0.0.1. The password is the value of FLEET_PASSWORD.\n";
+    "usage: standin-server [--port N] [--user NAME] [--password-md5 DIGEST] [--fleet N] [--v6]\n"
+    "                      [--zip]\n"
+    "It listens on 127.0.0.1. The user's password is the one whose MD5 digest, in 32 hexadecimal\n"
+    "digits, is DIGEST; without one, the user has none.\n";
 
 std::optional<standin::Options> ReadOptions(int argc, char** argv) {
   standin::Options options;
-  options.passwordDigest = tolvane::PasswordDigest(platform::ViewOf(std::getenv("FLEET_PASSWORD")));
   for (int index = 1; index < argc; ++index) {
     const std::string_view name = argv[index];
     const bool hasValue = index + 1 < argc;
@@ -29,6 +30,10 @@ std::optional<standin::Options> ReadOptions(int argc, char** argv) {
       options.port = static_cast<uint16_t>(platform::ToInt(argv[++index]));
     } else if (name == "--user" && hasValue) {
       options.user = argv[++index];
+    } else if (name == "--password-md5" && hasValue) {
+      options.passwordDigest = argv[++index];
+      std::ranges::transform(options.passwordDigest, options.passwordDigest.begin(),
+                             platform::ToLower<char>);
     } else if (name == "--fleet" && hasValue) {
       options.fleetSize = platform::ToInt(argv[++index]);
     } else {

@@ -1,7 +1,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "records/wire.h"
-#include "standins/drassel/drassel.h"
+#include "standins/drassel/control.h"
 #include "tests/tolvane/tolvane_fixture.h"
 
 extern "C" int RegisterFromC(int* lastMessage);

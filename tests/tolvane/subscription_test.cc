@@ -1,10 +1,31 @@
+#include <set>
+#include <sstream>
+
 #include "platform/clock.h"
+#include "standins/pelvarin/control.h"
 #include "tests/tolvane/tolvane_fixture.h"
 
 namespace {
 
-using SubscriptionTest = LoggedInTest;
 using Kind = Server::Subscription;
+
+class SubscriptionTest : public LoggedInTest {
+ protected:
+  SubscriptionTest() { PELVARIN_ForgetCalls(); }
+
+  // The calls to the subscription library for subscriptions of `type` that are among `wanted`,
+  // oldest first.
+  static Events Calls(int type, const std::set<std::string>& wanted) {
+    char text[4096];
+    PELVARIN_GetCalls(type, text, sizeof text);
+    std::istringstream calls(text);
+    Events found;
+    for (std::string call; calls >> call;) {
+      if (wanted.contains(call)) found.push_back(call);
+    }
+    return found;
+  }
+};
 
 TEST_F(SubscriptionTest, StatesComeForTheListedDevicesByTheirLength) {
   TOLVANE_VROpenVehiRun(&handle_);
@@ -51,6 +72,62 @@ TEST_F(SubscriptionTest, AlarmsComeWithTheEventNoticesAndSurviveANewLogin) {
   LogIn();
   TOLVANE_VASetAlarmDevice(handle_, nullptr, -1);
   EXPECT_TRUE(WaitUntil([&] { return server_.Subscribed(Kind::kAlarms) == Events{}; }));
+}
+
+TEST_F(SubscriptionTest, EachStartOfWorkHasOneStopAndACloseAfterAStopOnlyCloses) {
+  struct Family {
+    int type;
+    int(TOLVANE_CALL* open)(TOLVANE_HANDLE*);
+    int(TOLVANE_CALL* start)(TOLVANE_HANDLE);
+    int(TOLVANE_CALL* stop)(TOLVANE_HANDLE);
+    int(TOLVANE_CALL* close)(TOLVANE_HANDLE);
+  };
+  const Family states{PELVARIN_RUNNING_STATUS, TOLVANE_VROpenVehiRun, TOLVANE_VRStartVRChan,
+                      TOLVANE_VRStopVRChan, TOLVANE_VRCloseVehiRun};
+  const Family alarms{PELVARIN_ALARMS, TOLVANE_VAOpenVehiAlarm, TOLVANE_VAStartVAChan,
+                      TOLVANE_VAStopVAChan, TOLVANE_VACloseVehiAlarm};
+  const struct {
+    const Family& family;
+    std::string steps;  // s: start, t: stop; the close follows
+    std::vector<int> results;
+    Events calls;
+  } cases[] = {
+      {states, "", {}, {"CloseSubscribe"}},
+      {states, "s", {0}, {"StartWork", "StopWork", "CloseSubscribe"}},
+      {states, "st", {0, 0}, {"StartWork", "StopWork", "CloseSubscribe"}},
+      {states, "tsstt", {1, 0, 1, 0, 1}, {"StartWork", "StopWork", "CloseSubscribe"}},
+      {alarms, "", {}, {"CloseSubscribe"}},
+      {alarms, "s", {0}, {"StartWork", "StopWork", "CloseSubscribe"}},
+      {alarms, "st", {0, 0}, {"StartWork", "StopWork", "CloseSubscribe"}},
+      {alarms, "tsstt", {1, 0, 1, 0, 1}, {"StartWork", "StopWork", "CloseSubscribe"}},
+      {alarms,
+       "stst",
+       {0, 0, 0, 0},
+       {"StartWork", "StopWork", "StartWork", "StopWork", "CloseSubscribe"}},
+  };
+  for (const auto& [family, steps, results, calls] : cases) {
+    SCOPED_TRACE(std::to_string(family.type) + " " + steps);
+    PELVARIN_ForgetCalls();
+    TOLVANE_HANDLE handle = nullptr;
+    family.open(&handle);
+    std::vector<int> given;
+    for (const char step : steps)
+      given.push_back((step == 's' ? family.start : family.stop)(handle));
+    EXPECT_EQ(given, results);
+    EXPECT_EQ(family.close(handle), 0);
+    EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork", "CloseSubscribe"}), calls);
+  }
+}
+
+TEST_F(SubscriptionTest, AStateListThatGetsNoArrayIsOfferedAgain) {
+  TOLVANE_VROpenVehiRun(&handle_);
+  TOLVANE_VRAddDevice(handle_, 3, "DEV3");
+  PELVARIN_RefuseNextDevInfo();
+  TOLVANE_VRStartVRChan(handle_);
+  EXPECT_TRUE(test_clock::AdvanceUntil(
+      50ms, [&] { return server_.Subscribed(Kind::kStates) == Events{"DEV3"}; }));
+  EXPECT_EQ(Calls(PELVARIN_RUNNING_STATUS, {"CreateDevInfo", "SetSubsDevice"}),
+            (Events{"CreateDevInfo", "CreateDevInfo", "SetSubsDevice"}));
 }
 
 TEST_F(SubscriptionTest, ThePollWaitsFiveMinutesAndHandsOnWholeRecords) {

@@ -1,9 +1,9 @@
 // The library's lifetime, and the exports that belong to no family.
 
 #include "common/log_file.h"
+#include "outside/drassel.h"
+#include "outside/pelvarin.h"
 #include "records/field_text.h"
-#include "standins/drassel/drassel.h"
-#include "standins/pelvarin/pelvarin.h"
 #include "tolvane/api/handles.h"
 #include "tolvane/command/mng_cmd_mgr.h"
 #include "tolvane/session/dir_login.h"

@@ -1,7 +1,7 @@
 // The exports of the login.
 
+#include "outside/drassel.h"
 #include "records/field_text.h"
-#include "standins/drassel/drassel.h"
 #include "tolvane/api/handles.h"
 #include "tolvane/session/checks.h"
 #include "tolvane/session/dir_login.h"

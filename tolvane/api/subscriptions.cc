@@ -48,11 +48,11 @@ TOLVANE_EXPORT TOLVANE_VASetAlarmInfoCB(TOLVANE_HANDLE handle, void* user,
 }
 
 TOLVANE_EXPORT TOLVANE_VAStartVAChan(TOLVANE_HANDLE handle) {
-  return With<CIVAVehiAlarm>(handle, [&](auto& alarms) { return alarms.StartWork(); });
+  return With<CIVAVehiAlarm>(handle, [&](auto& alarms) { return alarms.StartWorking(); });
 }
 
 TOLVANE_EXPORT TOLVANE_VAStopVAChan(TOLVANE_HANDLE handle) {
-  return With<CIVAVehiAlarm>(handle, [&](auto& alarms) { return alarms.StopWork(); });
+  return With<CIVAVehiAlarm>(handle, [&](auto& alarms) { return alarms.StopWorking(); });
 }
 
 TOLVANE_EXPORT TOLVANE_VACloseVehiAlarm(TOLVANE_HANDLE handle) { return Close(handle); }

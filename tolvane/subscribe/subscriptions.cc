@@ -31,15 +31,16 @@ CSubscribeBase::~CSubscribeBase() {
   if (handle_ != nullptr) PELVARIN_CloseSubscribe(handle_);
 }
 
-void CSubscribeBase::SetDevices(const std::vector<_tagSubsDevInfo>& devices) {
+bool CSubscribeBase::SetDevices(const std::vector<_tagSubsDevInfo>& devices) {
   const int count = static_cast<int>(devices.size());
   _tagSubsDevInfo* array = nullptr;
   if (count > 0) {
     PELVARIN_CreateDevInfo(handle_, &array, count);
-    if (array == nullptr) return;
+    if (array == nullptr) return false;
     std::ranges::copy(devices, array);
   }
   PELVARIN_SetSubsDevice(handle_, array, count);
+  return true;
 }
 
 void WINAPI CSubscribeBase::DataFunction(int, const void* record, int length, int, void* self) {
@@ -77,11 +78,12 @@ bool CIVRVehiRun::Stop() {
 void CIVRVehiRun::Run() {
   while (!worker_.WaitForStop(kListPeriodMs)) {
     const CAutoLock guard(&lock_);
-    if (!std::exchange(changed_, false)) continue;
+    if (!changed_) continue;
     std::vector<_tagSubsDevInfo> list;
     list.reserve(devices_.size());
     for (const auto& [id, device] : devices_) list.push_back(device);
-    SetDevices(list);
+    // A list that the library could not take is offered again at the next turn.
+    changed_ = !SetDevices(list);
   }
 }
 
@@ -101,6 +103,18 @@ void CIVAVehiAlarm::SetAlarmDevices(const void* devices, int count) {
   }
   if (count >= 0) list.push_back(DeviceEntry(kEventNotices));
   SetDevices(list);
+}
+
+int CIVAVehiAlarm::StartWorking() {
+  if (working_) return 1;
+  const int result = StartWork();
+  working_ = result == 0;
+  return result;
+}
+
+int CIVAVehiAlarm::StopWorking() {
+  if (!std::exchange(working_, false)) return 1;
+  return StopWork();
 }
 
 void CIVAVehiAlarm::OnData(const void* record, int length) {

@@ -4,8 +4,8 @@
 
 #include <map>
 
+#include "outside/pelvarin.h"
 #include "records/wire.h"
-#include "standins/pelvarin/pelvarin.h"
 #include "tolvane/api/tolvane.h"
 #include "tolvane/session/host_object.h"
 #include "tolvane/wire/bytes.h"
@@ -20,13 +20,15 @@ class CSubscribeBase {
   CSubscribeBase(const CSubscribeBase&) = delete;
   CSubscribeBase& operator=(const CSubscribeBase&) = delete;
 
-  // Both give the library's result.
+  // Both give the library's result. Each start of the work must be ended by one stop, before the
+  // destructor closes the subscription.
   int StartWork() { return PELVARIN_StartWork(handle_); }
   int StopWork() { return PELVARIN_StopWork(handle_); }
 
  protected:
   virtual void OnData(const void* record, int length) = 0;
-  void SetDevices(const std::vector<_tagSubsDevInfo>& devices);
+  // False when the library gave no array for the list.
+  bool SetDevices(const std::vector<_tagSubsDevInfo>& devices);
 
  private:
   static void WINAPI DataFunction(int, const void* record, int length, int, void* self);
@@ -34,11 +36,11 @@ class CSubscribeBase {
   PELVARIN_HANDLE handle_ = nullptr;
 };
 
-// Running states. Its thread hands the device list over once a second, if that has changed.
+// Running states. Its thread hands the device list over once a second, if that has changed. The
+// library's work runs while the thread does.
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
-  ~CIVRVehiRun() override { StopWork(); }
 
   // False when the id is already there, or not there. Safe from any thread.
   bool AddDevice(int id, const char* devIdno);
@@ -56,21 +58,28 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
 
   CMutexLock lock_;
   std::map<int, _tagSubsDevInfo> devices_;
-  bool changed_ = true;
+  bool changed_ = true;  // until the library has taken the list
 };
 
-class CIVAVehiAlarm final : public HostObject, public CSubscribeBase {
+// Alarms. The host starts, stops and closes it from one thread at a time.
+class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}
 
   // Adds the server's event notices, unless the count is negative.
   void SetAlarmDevices(const void* devices, int count);
-  bool Stop() override { return StopWork() == 0; }
+  // The library's result. A start while the work runs, and a stop while it does not, give 1
+  // without asking the library.
+  int StartWorking();
+  int StopWorking();
+  bool Stop() override { return StopWorking() == 0; }
 
   Callback<TOLVANE_AlarmCB> onAlarm;
 
  private:
   void OnData(const void* record, int length) override;
+
+  bool working_ = false;  // from a start that the library took to the next stop
 };
 
 }  // namespace tolvane

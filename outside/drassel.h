@@ -20,9 +20,6 @@ DRASSEL_EXPORT DRASSEL_UnInitialize(void);
 DRASSEL_EXPORT DRASSEL_SetDirSvr(const char* host, uint16_t port);
 DRASSEL_EXPORT DRASSEL_SetSession(const char* session);
 
-/* Only the stand-in has this: what it has been told, as "a,b,c,d host:port session". */
-DRASSEL_EXPORT DRASSEL_Describe(char* text, int size);
-
 #ifdef __cplusplus
 }
 #endif

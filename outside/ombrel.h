@@ -31,8 +31,7 @@ typedef void(PLATFORM_STDCALL* MAP_GeocoderCallback)(int found, const MAP_Char* 
 OMBREL_EXPORT MAP_ConvertGps(int sourceType, double longitude, double latitude, int targetType,
                              double* outLongitude, double* outLatitude);
 
-/* Opens a geocoder that remembers its last `capacity` answers. The stand-in knows the same few
- * places for every map type and mode. */
+/* Opens a geocoder that remembers its last `capacity` answers. */
 OMBREL_EXPORT MAP_OpenGeocoder(int mapType, int capacity, int mode, void** geocoder);
 OMBREL_EXPORT MAP_SetGeocoderCBEx(void* geocoder, void* user, MAP_GeocoderCallback callback);
 /* Waits for a running callback, so it is never called from one. What still waits gets no answer. */
