@@ -2,11 +2,30 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <pthread.h>
 
 #include <climits>
 #include <cstdlib>
 
 #include "platform/posix/native_path.h"
+
+namespace {
+
+// A thread cannot unload its library by a call of its own, which would return into code that is
+// gone. The C library runs the destructor of a thread's key once the thread has left its frames, so
+// the destructor is dlclose itself: its result goes unread. One key is left behind for each load of
+// the library that does this.
+pthread_key_t ClosingKey() {
+  static const pthread_key_t key = [] {
+    pthread_key_t made{};
+    pthread_key_create(&made,
+                       reinterpret_cast<void (*)(void*)>(reinterpret_cast<void (*)()>(&dlclose)));
+    return made;
+  }();
+  return key;
+}
+
+}  // namespace
 
 HMODULE GetModuleHandleW(std::nullptr_t) {
   return static_cast<HMODULE>(dlopen(nullptr, RTLD_LAZY));
@@ -47,3 +66,8 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
 }
 
 BOOL FreeLibrary(HMODULE module) { return module != nullptr && dlclose(module) == 0; }
+
+void FreeLibraryAndExitThread(HMODULE module, DWORD exitCode) {
+  if (module != nullptr) pthread_setspecific(ClosingKey(), module);
+  pthread_exit(reinterpret_cast<void*>(static_cast<uintptr_t>(exitCode)));
+}

@@ -72,10 +72,14 @@ class Thread final : public KernelObject {
     std::shared_ptr<Event> returned;  // the handle may be closed first
   };
 
+  // Also when the routine ends the thread itself, which leaves these frames by unwinding them.
   static void* Run(void* raw) {
     const std::unique_ptr<Job> job(static_cast<Job*>(raw));
+    const struct Returned {
+      ~Returned() { event.Set(true); }
+      Event& event;
+    } returned{*job->returned};
     job->routine(job->argument);
-    job->returned->Set(true);
     return nullptr;
   }
 

@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "platform/clock.h"
+#include "tests/tolvane/slow_lookup.h"
 #include "tests/tolvane/tolvane_fixture.h"
 
 namespace {
@@ -225,6 +228,35 @@ TEST_F(CommandTest, AReleasedHandleLeavesTheOutcomeToTheManagersCallback) {
   test_clock::AdvanceUntil(100ms, [&] { return message_ != nullptr; });
   EXPECT_EQ(NextMessage()->hCmd, command);
   EXPECT_EQ(events_->Now(), Events{});
+}
+
+TEST_F(CommandTest, ASenderThatWaitsForItsServersAddressHoldsUpNoOtherCommand) {
+  if (!SlowLookup::Possible()) GTEST_SKIP() << "the resolver cannot be stood in for";
+  const test_clock::Frozen frozen;
+  server_.Script({6, 23}, Silence(), 2);
+  TOLVANE_MCDelMapMarker(1, user_, Note, nullptr);
+  Received({6, 23});
+
+  // The lookup lets go before the senders are waited for.
+  std::jthread waiting;
+  std::jthread other;
+  SlowLookup lookup;
+  TOLVANE_SetUserSvrInfo("server.slow", server_.port());
+  waiting = std::jthread([&] { TOLVANE_MCReadDevStatus("DEV1", user_, Note); });
+  ASSERT_TRUE(WaitUntil([&] { return lookup.IsWaiting(); }));
+  // Another sender, its reply, and the tick's resend and time-out all go on meanwhile.
+  other = std::jthread([&] { TOLVANE_MCSendPtz("DEV1", 1, 2, 3, 4, user_, Note); });
+  Events outcomes = events_->AfterAdvancing(2);
+  std::ranges::sort(outcomes);
+  EXPECT_EQ(outcomes, (Events{"17,101", "3,0"}));
+  EXPECT_EQ(Received({6, 23}, 2).size(), 2u);
+  EXPECT_TRUE(Received({2, 11}, 0).empty());
+
+  lookup.LetGo();
+  waiting.join();
+  other.join();
+  EXPECT_EQ(events_->After(3).at(2), "5,0");
+  EXPECT_EQ(Received({2, 11}).size(), 1u);
 }
 
 TEST_F(CommandTest, ASequenceIsNeverUsedTwiceAtOnce) {

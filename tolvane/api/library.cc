@@ -21,8 +21,8 @@ const struct Lifetime {
     platform::StartSockets();
   }
 
-  // The threads of the login and of the commands keep the library loaded, so they can be here only
-  // when the process ends.
+  // The threads of the login and of the commands keep the library loaded while they run, so a
+  // running one can be here only when the process ends.
   ~Lifetime() {
     UnloadMngCmdMgr();
     if (AbandonDirLogin()) return;

@@ -1,5 +1,7 @@
 #include "tolvane/command/mng_cmd_mgr.h"
 
+#include <thread>
+
 #include "common/lazy.h"
 #include "common/log_file.h"
 #include "tolvane/net/trace.h"
@@ -44,6 +46,8 @@ struct CIMngCmdMgr::Pending {
   CommandCallback callback;
   Bytes datagram;
   uint32_t sentTo = 0;  // only this address may answer
+  // Numbered, but its first datagram is still being made: the tick leaves it alone.
+  bool numbered = false;
   bool delivered = false;
   // The command is freed once both are false.
   bool heldByMessage = true;  // by the manager until there is one
@@ -76,7 +80,7 @@ CIMngCmdMgr::~CIMngCmdMgr() { StopWork(); }
 
 bool CIMngCmdMgr::StartWork() {
   const CAutoLock guard(&lock_);
-  if (IsStarted() || !sock_.CreateUdpSock()) return false;
+  if (IsStarted() || !ReplaceSocket(true)) return false;
   if (!pin_) pin_.emplace();
   return Start();
 }
@@ -86,13 +90,20 @@ void CIMngCmdMgr::StopWork() {
   decltype(pending_) voided;
   {
     const CAutoLock guard(&lock_);
-    sock_.CloseSock();
+    ReplaceSocket(false);
     voided.swap(pending_);
     for (const auto& [sequence, pending] : voided) pending->delivered = true;
   }
   voided.clear();
   const CAutoLock guard(&lock_);
   pin_.reset();
+}
+
+bool CIMngCmdMgr::ReplaceSocket(bool open) {
+  // A sender needs no lock to end its send, which the stop cuts short.
+  while (senders_ != 0) std::this_thread::yield();
+  sock_.CloseSock();
+  return open && sock_.CreateUdpSock();
 }
 
 bool CIMngCmdMgr::Abandon() {
@@ -113,34 +124,48 @@ int CIMngCmdMgr::SendMngCmd(std::unique_ptr<CIMngCmd> command, CommandCallback c
   if (!login.loggedIn) return TOLVANE_ERROR_UNREACHABLE;
   if (kNetHeaderSize + command->payload().size() > kLargestCommandDatagram) return 1;
 
-  const CAutoLock guard(&lock_);
-  if (pending_.size() > UINT16_MAX) return 1;
-  while (pending_.contains(++lastSequence_)) {
-  }
-  command->sequence = lastSequence_;
-  auto fresh = std::make_unique<Pending>();
-  fresh->datagram =
-      BuildRequest({command->command(), command->payload(), login.session, lastSequence_});
+  auto fresh = std::make_shared<Pending>();
   fresh->command = std::move(command);
   fresh->callback = callback;
   fresh->heldByHandle = handle != nullptr;
+  CAutoLock guard(&lock_);
+  if (pending_.size() > UINT16_MAX) return 1;
+  while (pending_.contains(++lastSequence_)) {
+  }
+  fresh->command->sequence = lastSequence_;
   if (fresh->command->IsTcpCmd()) {
     if (!pin_) pin_.emplace();
     if (!fresh->tcp.emplace(*this, *fresh).Start()) return 1;
+  } else {
+    fresh->numbered = true;
   }
+  pending_[lastSequence_] = fresh;
+  guard.Release();
 
-  Pending& pending = *(pending_[lastSequence_] = std::move(fresh));
-  if (handle != nullptr) *handle = pending.command.get();
-  SendCmdPacket(pending);
+  if (handle != nullptr) *handle = fresh->command.get();
+  if (!fresh->tcp) SendFirstPacket(fresh, login);
   return 0;
 }
 
-void CIMngCmdMgr::SendCmdPacket(Pending& pending) {
-  if (pending.tcp) return;
-  pending.command->NoteTry();
-  const platform::Endpoint server = ResolveHost(GetDirLogin()->State().server);
-  pending.sentTo = server.address;
-  sock_.SendToWait(pending.datagram, server, kPassMs);
+void CIMngCmdMgr::SendFirstPacket(const std::shared_ptr<Pending>& pending,
+                                  const LoginState& login) {
+  const CIMngCmd& command = *pending->command;
+  Bytes datagram =
+      BuildRequest({command.command(), command.payload(), login.session, command.sequence});
+  const platform::Endpoint server = ResolveHost(login.server);
+  {
+    const CAutoLock guard(&lock_);
+    pending->numbered = false;
+    if (pending->delivered) return;
+    // Set before the datagram leaves, since the reply may come before the send returns.
+    pending->datagram = std::move(datagram);
+    pending->sentTo = server.address;
+    pending->command->NoteTry();
+    ++senders_;
+  }
+  // Nobody writes the datagram any more, and the worker's resends only read it.
+  sock_.SendToWait(pending->datagram, server, kPassMs);
+  --senders_;
 }
 
 void CIMngCmdMgr::Run() {
@@ -181,22 +206,38 @@ void CIMngCmdMgr::DoCmdSMSRtn(Pending& pending, uint8_t result, ByteView data) {
 
 void CIMngCmdMgr::ManageMngCmd() {
   // Declared first, so that they are destroyed outside the lock.
-  std::vector<std::unique_ptr<Pending>> released;
-  const CAutoLock guard(&lock_);
+  std::vector<std::shared_ptr<Pending>> released;
+  std::vector<std::shared_ptr<Pending>> resent;
+  CAutoLock guard(&lock_);
   for (auto entry = pending_.begin(); entry != pending_.end();) {
     Pending& pending = *entry->second;
+    if (pending.numbered) {
+      ++entry;
+      continue;
+    }
     if (!pending.heldByMessage && !pending.heldByHandle) {
       released.push_back(std::move(entry->second));
       entry = pending_.erase(entry);
       continue;
     }
-    if (!pending.delivered && pending.command->IsNeedResend()) {
-      SendCmdPacket(pending);
+    if (!pending.delivered && !pending.tcp && pending.command->IsNeedResend()) {
+      pending.command->NoteTry();
+      resent.push_back(entry->second);
     } else if (!pending.delivered && pending.command->IsTimeout()) {
       DebugPrint("CIMngCmdMgr::ManageMngCmd(%d)", entry->first);
       NotifyCmdResult(pending, TOLVANE_ERROR_UNREACHABLE);
     }
     ++entry;
+  }
+  guard.Release();
+
+  // Only this thread and a stop, which waits for it, free a command, and only this thread writes
+  // the address that may answer once the first datagram has gone.
+  if (resent.empty()) return;
+  const platform::Endpoint server = ResolveHost(GetDirLogin()->State().server);
+  for (const auto& pending : resent) {
+    pending->sentTo = server.address;
+    sock_.SendToWait(pending->datagram, server, kPassMs);
   }
 }
 

@@ -2,7 +2,8 @@
 // delivers one outcome for each.
 //
 // One lock guards everything, and callbacks run inside it; it is recursive, so they may send and
-// release. StartWork and StopWork are for one host thread at a time, the rest for any thread.
+// release. Looking up the server and sending to it happen outside it, since a name may take long.
+// StartWork and StopWork are for one host thread at a time, the rest for any thread.
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@
 
 namespace tolvane {
 
+struct LoginState;
 using CommandCallback = Callback<TOLVANE_CommandCB>;
 
 class CIMngCmdMgr final : private Job {
@@ -44,16 +46,23 @@ class CIMngCmdMgr final : private Job {
 
   void Run() override;
   void ManageMngCmd();
-  void SendCmdPacket(Pending& pending);
+  // Outside the lock. A stop may have voided the command meanwhile.
+  void SendFirstPacket(const std::shared_ptr<Pending>& pending, const LoginState& login);
+  // Closes the socket and makes a new one when `open`; under the lock.
+  bool ReplaceSocket(bool open);
   void DoCmdSMSRtn(Pending& pending, uint8_t result, ByteView data);
   void NotifyCmdResult(Pending& pending, int result);
   Pending* Find(TOLVANE_HANDLE handle);
 
   CMutexLock lock_;
-  std::map<uint16_t, std::unique_ptr<Pending>> pending_;
+  // A sender keeps its command alive through the first send, also when a stop frees it.
+  std::map<uint16_t, std::shared_ptr<Pending>> pending_;
   uint16_t lastSequence_ = 0;
   CommandCallback onMessage_;
   Sock sock_{&worker_};
+  // Host threads that are sending their first datagram outside the lock. Each began under the
+  // lock, so the socket stays while there are any.
+  std::atomic<int> senders_ = 0;
 
   std::atomic<bool> abandoned_ = false;
   std::optional<platform::LibraryPin> pin_;

@@ -84,7 +84,9 @@ bool CIDirLogin::LoginDirSvr(const HostAndPort& directory, Credentials credentia
   portList_ = ReadLoginPort();
   // An unload could not wait for the thread, which needs the loader's lock to end.
   pin_.emplace();
-  return Start();
+  if (Start()) return true;
+  pin_.reset();
+  return false;
 }
 
 void CIDirLogin::LogoutDirSvr() {
@@ -97,8 +99,10 @@ void CIDirLogin::LogoutDirSvr() {
 bool CIDirLogin::Abandon() {
   if (!IsStarted()) return false;
   abandoned_ = true;
+  // A thread that has given up its pin is past the last of our code, yet it may still need the
+  // loader's lock to end.
   worker_.AbandonThread();
-  return true;
+  return pin_->Abandon();
 }
 
 LoginState CIDirLogin::State() const {
@@ -119,6 +123,12 @@ LoginRequest CIDirLogin::MakeLoginRequest(const Credentials& credentials) const 
   SetFieldText(request.user, credentials.user);
   SetFieldText(request.passwordDigest, credentials.passwordDigest);
   return request;
+}
+
+void CIDirLogin::Run() {
+  LoginProcess();
+  // Also after a login that has ended by itself, so that the host may unload the library.
+  pin_->EndThread();
 }
 
 void CIDirLogin::LoginProcess() {

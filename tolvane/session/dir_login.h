@@ -46,8 +46,9 @@ class CIDirLogin final : private Job {
   // False when there is no socket or thread for it.
   bool LoginDirSvr(const HostAndPort& directory, Credentials credentials);
   void LogoutDirSvr();
-  // For the end of the process, when nothing may wait: the thread is to end without calling the
-  // host, and the object must stay. False when there is no thread.
+  // For the unload, when nothing may wait. While the thread runs, which can only be at the end of
+  // the process, it is to end without calling the host, and the object must stay: true. False when
+  // no thread runs any more, even one that has not yet been stopped: the object may go.
   bool Abandon();
 
   LoginState State() const;
@@ -62,7 +63,7 @@ class CIDirLogin final : private Job {
   void AnalyRecvData(const Datagram& datagram);
 
  private:
-  void Run() override { LoginProcess(); }
+  void Run() override;
   void LoginProcess();
   // Until the login is lost or the thread is to stop.
   void KeepLoggedIn();
@@ -82,6 +83,7 @@ class CIDirLogin final : private Job {
   static inline std::atomic<int> dispatch_ = 0;
   std::atomic<uint16_t> sequence_ = 0;
   std::atomic<bool> abandoned_ = false;
+  // Made for each thread, which takes it along when it ends.
   std::optional<platform::LibraryPin> pin_;
 
   // The thread's own while it runs.
