@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/library.h"
-#include "standins/drassel/drassel.h"
+#include "standins/drassel/control.h"
 #include "standins/server/server.h"
 #include "tests/support/files.h"
 #include "tests/support/test_clock.h"
