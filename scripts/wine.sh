@@ -54,7 +54,13 @@ run_windows() {
   mkdir -p "$system"
   cp -sn /usr/lib/i386-linux-gnu/wine/i386-windows/* /usr/i686-w64-mingw32/lib/zlib1.dll "$system" ||
     true
-  if /usr/lib/wine/wine --version &>/dev/null; then
+  # FLEET_WIN32_RUNNER, "wine" or "emulator", holds an answer that a caller has found by trying.
+  local runner=${FLEET_WIN32_RUNNER:-}
+  if [[ -z $runner ]]; then
+    runner=emulator
+    if /usr/lib/wine/wine --version &>/dev/null; then runner=wine; fi
+  fi
+  if [[ $runner == wine ]]; then
     in_chinese_locale /usr/lib/wine/wine "$@"
     return
   fi

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 #include "merova/model/alarm_shield.h"
 #include "merova/settings/variants.h"
@@ -32,10 +34,20 @@ constexpr int kSwitchedSettings[] = {
     setting::kKeswinBeidouStatus,  setting::kYarrelCustom,
 };
 
-constexpr LPCWSTR kOwnMarkup[] = {
+constexpr WStringView kOwnMarkup[] = {
     _T("<span class =\"b\">"),  _T("</span>"), _T("<br/>"), _T("</br>"),
     _T("<font color=#ff0000>"), _T("</font>"),
 };
+
+// The English host's names, made once for the types that the tables know: formatting one for every
+// alarm of every input took a tenth of the time. They never change, so no input sees another's.
+constexpr int kNamedTypes = 1024;
+std::vector<CString> alarmNames;
+
+CString PLATFORM_STDCALL AlarmName(int deviceId, int type, int reserved) {
+  if (type >= 0 && type < kNamedTypes) return alarmNames[type];
+  return test_host::AlarmName(deviceId, type, reserved);
+}
 
 void SetUp(const Input& input) {
   uint32_t switches = input.switches;
@@ -58,13 +70,22 @@ void SetUp(const Input& input) {
   test_fleet::Fleet fleet;
   fleet.vehicles.push_back({input.vehicle, {{input.devices[0]}}});
   if (next()) fleet.vehicles[0].devices.push_back({input.devices[1]});
-  CVehicleBaseMgr::GetInstance()->FreeDevInfo();
   fleet.Load();
 }
 
-void CheckTooltip(CString tooltip) {
-  for (const LPCWSTR markup : kOwnMarkup) tooltip.Replace(markup, _T(" "));
-  if (tooltip.view().find_first_of(_T("<>")) != WStringView::npos) std::abort();
+// Each '<' and '>' belongs to one of the texts' own tags. One pass, in place of a replacement for
+// each tag; and not instrumented, since covering this loop would teach the fuzzer nothing.
+__attribute__((no_sanitize("coverage"))) void CheckTooltip(const CString& tooltip) {
+  const WStringView text = tooltip.view();
+  for (auto at = text.begin(); at != text.end(); ++at) {
+    if (*at == '>') std::abort();
+    if (*at != '<') continue;
+    const WStringView rest(at, text.end());
+    const auto tag = std::ranges::find_if(
+        kOwnMarkup, [rest](WStringView markup) { return rest.starts_with(markup); });
+    if (tag == std::end(kOwnMarkup)) std::abort();
+    at += static_cast<ptrdiff_t>(tag->size()) - 1;
+  }
 }
 
 void MakeTexts(const CGPSStatusParse& parser, CDevBase* device, CVehicleBase* vehicle) {
@@ -85,6 +106,10 @@ void MakeTexts(const CGPSStatusParse& parser, CDevBase* device, CVehicleBase* ve
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   test_host::StartInEnglish();
+  for (int type = 0; type < kNamedTypes; ++type) {
+    alarmNames.push_back(test_host::AlarmName(0, type, 0));
+  }
+  SetFormatAlarmString(AlarmName);
   return 0;
 }
 
@@ -117,5 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       MakeTexts(parser, device, vehicle);
     }
   }
+  // Nothing of this input's fleet stays for the next; libFuzzer takes what would for a leak, and
+  // runs the input again to find out.
+  CVehicleBaseMgr::GetInstance()->FreeDevInfo();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include "merova/storage/administrative_region.h"
+#include "platform/file.h"
 #include "tests/merova_support/merova_test.h"
 #include "tests/support/controls.h"
 #include "tests/support/files.h"
@@ -24,7 +25,7 @@ class RegionControlsTest : public MerovaTest {
     const WString path = AppFile(_T("app.db"));
     if (!test_files::Exists(path)) {
       sqlite3* catalogue = nullptr;
-      sqlite3_open("app.db", &catalogue);
+      sqlite3_open16(platform::SystemPath(path).c_str(), &catalogue);
       EXPECT_EQ(sqlite3_exec(catalogue, kCatalogue, nullptr, nullptr, nullptr), SQLITE_OK);
       sqlite3_close(catalogue);
     }
