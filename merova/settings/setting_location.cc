@@ -44,10 +44,12 @@ int SettingLocation::Write(LPCTSTR value) const {
   return IniFile(file_).Write(section_, key_, value);
 }
 
-CString SettingLocation::Kept(const CString& value) const {
+CString SettingLocation::ReadBack(const CString& value, const CString& fallback,
+                                  int maxLength) const {
   // The profile store and the database keep a text as it is.
-  if (flags_ & (setting_flag::kProfile | setting_flag::kDatabase)) return value;
-  return IniFile::OneLine(value);
+  const bool kept = flags_ & (setting_flag::kProfile | setting_flag::kDatabase);
+  const CString text = kept ? value : IniFile::ReadBack(value).Left(maxLength);
+  return text.IsEmpty() ? fallback : text;
 }
 
 }  // namespace merova

@@ -133,11 +133,12 @@ int CConfigHaldenINI::WriteIniStr(int id, LPCTSTR text) {
   const bool deletes =
       !Has(entry->info, kDatabase) && IsDefault(entry->info, entry->defaultText, value);
   const SettingLocation location(entry->info, database_);
+  const CString readBack = ReadBack(*entry, location, value, deletes);
   guard.Release();
 
   const int result = location.Write(deletes ? nullptr : value.GetString());
-  // What the storage kept, so that this run reads what the next one will.
-  if (result != 0) UpdateIniStr(id, location.Kept(value));
+  // So that this run reads what the next one will.
+  if (result != 0) UpdateIniStr(id, readBack);
   return result;
 }
 
@@ -202,8 +203,8 @@ void CConfigHaldenINI::Save(int id, LPCTSTR target) {
 
   // A value changed in memory only may be more than its storage keeps (a text of several lines in
   // an INI file). Once it is saved, memory holds what a later run will read.
-  if (target != nullptr || written == 0 || deletes) return;
-  const CString kept = own.Kept(value);
+  if (target != nullptr || written == 0) return;
+  const CString kept = ReadBack(entry, own, value, deletes);
   if (kept == value) return;
   const CAutoLock again(&lock_);
   Entry* current = Find(m_mapConfig, id);
@@ -296,6 +297,13 @@ const CConfigInfo* CConfigHaldenINI::FindEither(int id) {
   const Entry* entry = Find(m_mapConfig, id);
   if (entry == nullptr) entry = Find(m_mapConfigEx, id);
   return entry ? &entry->info : nullptr;
+}
+
+CString CConfigHaldenINI::ReadBack(const Entry& entry, const SettingLocation& location,
+                                   const CString& value, bool deleted) {
+  // A missing or empty value reads as the catalogue's text.
+  if (deleted) return entry.defaultText;
+  return location.ReadBack(value, entry.defaultText, TextLength(entry.info));
 }
 
 void CConfigHaldenINI::SetValue(int id, Entry& entry, const CString& value) {

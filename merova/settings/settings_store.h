@@ -16,6 +16,10 @@
 #include "merova/settings/settings_database.h"
 #include "merova/settings/static_object.h"
 
+namespace merova {
+class SettingLocation;
+}  // namespace merova
+
 namespace merova::catalogue {
 struct Place;
 struct Row;
@@ -38,6 +42,8 @@ class MEROVA_API CConfigHaldenINI : public CStaticObject<CConfigHaldenINI> {
   CString ReadIniStrEx(int id, int index);
 
   // Non-zero on success. Writing the default deletes the key; in a family, an empty text does.
+  // A read then gives what the next run will read, so a text that a file keeps otherwise (cut, on
+  // one line, without blanks or quotes around it, or empty and so the default) reads as that.
   int WriteIniInt(int id, int value);
   int WriteIniStr(int id, LPCTSTR text);
   int WriteIniStrEx(int id, int index, LPCTSTR text);
@@ -121,6 +127,9 @@ class MEROVA_API CConfigHaldenINI : public CStaticObject<CConfigHaldenINI> {
   int LoadInt(int id);
   void Load(int id, int maxLength);
   void Save(int id, LPCTSTR target);
+  // What a read in a later run gives once `value` was stored, or the key deleted.
+  static CString ReadBack(const Entry& entry, const merova::SettingLocation& location,
+                          const CString& value, bool deleted);
 
   // These need `lock_`.
   static Entry* Find(Entries& entries, int id);

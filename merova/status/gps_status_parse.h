@@ -85,7 +85,8 @@ class MEROVA_API CGPSStatusParse {
   CString GetLatType() const;
   // Latitude first; only a valid and current position is shown.
   CString FormatGPSToStr() const;
-  // Latitude first as well; any position is shown, valid and current or not.
+  // Latitude first as well; a position is shown whether valid and current or not, unless one of
+  // its coordinates is 0.
   CString FormatGPSToStrEx() const;
   // The address when it is known. Otherwise the coordinates, and a lookup is queued.
   CString GetAddressStr() const;

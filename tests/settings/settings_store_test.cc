@@ -141,8 +141,9 @@ TEST_F(SettingsStoreTest, WritingTheDefaultDeletesTheKey) {
 
 TEST_F(SettingsStoreTest, TheTextZeroSurvivesARestartButAPortOfZeroDoesNot) {
   EXPECT_TRUE(store_.WriteIniStr(kBackTalkGroupId, _T("0")));
+  // 0 is the port's default number, so the key goes, and what stands in its place is 9015.
   EXPECT_TRUE(store_.WriteIniInt(kSabrelPort, 0));
-  EXPECT_EQ(store_.ReadIniInt(kSabrelPort), 0);
+  EXPECT_EQ(store_.ReadIniInt(kSabrelPort), 9015);
   store_.SaveINIToFile();
   Restart();
   EXPECT_EQ(store_.ReadIniStr(kBackTalkGroupId), _T("0"));
@@ -202,6 +203,37 @@ TEST_F(SettingsStoreTest, ATextOfSeveralLinesReadsAlikeInThisRunAndTheNext) {
   for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(store_.ReadIniStr(ids[i]), now[i]) << i;
   // The database keeps the line breaks, a file cannot.
   EXPECT_THAT(now, ElementsAre(_T("a b c d"), lines, _T("a b c d")));
+}
+
+TEST_F(SettingsStoreTest, WhatIsWrittenReadsAsTheNextRunWillReadIt) {
+  const CString longText(WString(300, 'a'));
+  const struct {
+    int id;
+    CString written;
+    CString read;
+  } cases[] = {
+      {kDirectoryServer, _T(" \tsrv  "), _T("srv")},
+      {kDirectoryServer, _T("\"srv\""), _T("srv")},
+      {kDirectoryServer, _T("' srv '"), _T(" srv ")},
+      {kDirectoryServer, _T("\"srv'"), _T("\"srv'")},
+      {kDirectoryServer, longText, longText.Left(255)},
+      {kBackTalkPort, _T(""), _T("12030")},
+      {kBackTalkPort, _T(" \r\n"), _T("12030")},
+      {kInspectionInterval, _T("10"), _T("")},
+      {kCheckPostQuestion, _T(" \"x\" "), _T(" \"x\" ")},
+  };
+  for (const auto& [id, written, read] : cases) {
+    EXPECT_TRUE(store_.WriteIniStr(id, written));
+    EXPECT_EQ(store_.ReadIniStr(id), read) << Utf8(written);
+    Restart();
+    EXPECT_EQ(store_.ReadIniStr(id), read) << Utf8(written);
+  }
+
+  Set(kServerAddress, _T(" 'ip' "));
+  store_.SaveINIToFile();
+  EXPECT_EQ(store_.ReadIniStr(kServerAddress), _T("ip"));
+  Restart();
+  EXPECT_EQ(store_.ReadIniStr(kServerAddress), _T("ip"));
 }
 
 TEST_F(SettingsStoreTest, AnIndexFillsTheSectionOrTheKey) {
