@@ -290,8 +290,9 @@ TEST_F(RequestTest, EachSettingSendsItsRequestAtOnce) {
   }
 }
 
-TEST_F(RequestTest, ADamagedReplyDeliversNothingAndFails) {
-  TOLVANE_SetRecntCount(0);
+// The exchange has succeeded, so the request ends well, and the server is not asked again.
+TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
+  TOLVANE_SetRecntCount(2);
   std::string brokenZip = ZipForm(kFleetCounts, kFleet);
   brokenZip[75] ^= 1;
   const auto reminders = [](TOLVANE_HANDLE* h) { TOLVANE_RMOpenRemindInfo(h, 1, nullptr); };
@@ -308,9 +309,30 @@ TEST_F(RequestTest, ADamagedReplyDeliversNothingAndFails) {
       {{6, 90}, reminders, Int(1) + Xs(300) + kEnd + Word(0) + Word(0)},
   };
   for (const auto& [command, open, reply] : cases) {
+    const size_t asked = server_.Requests(command).size();
     open(&handle_);
-    EXPECT_EQ(Run(command, reply, 1), Events{"2:1/4"})
-        << testing::PrintToString(reply.substr(0, 16));
+    EXPECT_EQ(Run(command, reply, 1), Events{"3/4"}) << testing::PrintToString(reply.substr(0, 16));
+    EXPECT_EQ(server_.Requests(command).size(), asked + 1);
+  }
+}
+
+TEST_F(RequestTest, TheApplicationInformationReachesTheHostAsItCame) {
+  static std::string seen;
+  const auto keep = [](int message, const void* data, int length, void* user) TOLVANE_CALL {
+    if (message == 1) seen.assign(static_cast<const char*>(data), length);
+    Recorder::OnSized(message, data, length, user);
+  };
+  std::string info = Records("w", 324);
+  info[0] = 'a';
+  for (const std::string& reply : {info, info + "more"}) {
+    seen.clear();
+    server_.Script({6, 17}, {.payload = reply});
+    TOLVANE_DOWNOpenAppInfo(&handle_);
+    TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, keep);
+    TOLVANE_DOWNStartAppInfo(handle_);
+    EXPECT_EQ(events_->After(2), (Events{"1:a/324", "3/4"}));
+    EXPECT_EQ(seen, info);
+    Finish();
   }
 }
 

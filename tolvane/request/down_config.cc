@@ -1,5 +1,6 @@
 #include "tolvane/request/down_config.h"
 
+#include "tolvane/net/trace.h"
 #include "tolvane/session/dir_login.h"
 #include "tolvane/session/retry_count.h"
 
@@ -33,8 +34,13 @@ void CIDownConfig::Run() {
 int CIDownConfig::DoRequest() {
   const auto reply =
       worker_.IsStopping() ? std::nullopt : AskLoginServer(sentCommand_, sent_, worker_);
-  if (reply && reply->result != 0) return reply->result;
-  return reply && Deliver(reply->data()) ? 0 : kErrorExchangeFailed;
+  if (!reply) return kErrorExchangeFailed;
+  if (reply->result != 0) return reply->result;
+  // The exchange itself has succeeded: asking again would only bring the same reply, and would
+  // repeat a change that the server has already made.
+  if (!Deliver(reply->data()))
+    DebugPrint("CIDownConfig::DoRequest reply unreadable, %d bytes", static_cast<int>(reply->size));
+  return 0;
 }
 
 bool CIDownConfig::Deliver(ByteView reply) {

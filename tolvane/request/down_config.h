@@ -16,7 +16,8 @@ class CIDownConfig : public Job {
   bool StartRequest();
   // Fixes the command and the payload of a run.
   void Prepare();
-  // Hands the contents of a reply to the host. False, with nothing handed over, when it is damaged.
+  // Hands the contents of a reply to the host. False, with nothing handed over, when it is damaged;
+  // the request has succeeded all the same.
   bool Deliver(ByteView reply);
 
   Callback<TOLVANE_NoticeCB> onNotice;

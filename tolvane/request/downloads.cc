@@ -39,8 +39,10 @@ ByteView TakeItem(ByteReader& reply, int64_t length) {
 }  // namespace
 
 void CIDownAppInfo::OnReply(ByteReader& reply) {
-  auto info = Padded<_tagGPSAppInfo>(reply.rest());
-  info.webAddress[sizeof info.webAddress - 1] = 0;
+  // The host carries the record on as it came; only a short one is made whole, with zeros.
+  if (reply.rest().size() >= sizeof(_tagGPSAppInfo))
+    return Notify(TOLVANE_REQUEST_RECORD, reply.Take(sizeof(_tagGPSAppInfo)));
+  const auto info = Padded<_tagGPSAppInfo>(reply.rest());
   Notify(TOLVANE_REQUEST_RECORD, BytesOf(info));
 }
 
