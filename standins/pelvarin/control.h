@@ -13,4 +13,6 @@ PELVARIN_EXPORT PELVARIN_GetCalls(int type, char* text, int size);
 PELVARIN_EXPORT PELVARIN_ForgetCalls(void);
 // The next PELVARIN_CreateDevInfo writes a null array and returns 1.
 PELVARIN_EXPORT PELVARIN_RefuseNextDevInfo(void);
+// The next PELVARIN_StartWork starts nothing and returns 1.
+PELVARIN_EXPORT PELVARIN_RefuseNextStart(void);
 }

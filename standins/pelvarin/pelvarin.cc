@@ -30,6 +30,7 @@ struct Call {
 };
 std::vector<Call> calls;
 bool refuseDevInfo = false;
+bool refuseStart = false;
 
 struct DataFunction {
   void operator()(int first, const void* record, int length) const {
@@ -176,7 +177,8 @@ PELVARIN_EXPORT PELVARIN_SetSubsDevice(PELVARIN_HANDLE handle, const _tagSubsDev
 
 // The worker takes the lock, so these wait outside it.
 PELVARIN_EXPORT PELVARIN_StartWork(PELVARIN_HANDLE handle) {
-  if (Locked("StartWork", handle, [](Subscription&) { return 0; }) != 0) return 1;
+  if (Locked("StartWork", handle, [](Subscription&) { return std::exchange(refuseStart, false); }))
+    return 1;
   return static_cast<Subscription*>(handle)->Start() ? 0 : 1;
 }
 
@@ -214,5 +216,11 @@ PELVARIN_EXPORT PELVARIN_ForgetCalls() {
 PELVARIN_EXPORT PELVARIN_RefuseNextDevInfo() {
   const CAutoLock guard(&lock);
   refuseDevInfo = true;
+  return 0;
+}
+
+PELVARIN_EXPORT PELVARIN_RefuseNextStart() {
+  const CAutoLock guard(&lock);
+  refuseStart = true;
   return 0;
 }

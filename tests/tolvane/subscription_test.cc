@@ -119,6 +119,18 @@ TEST_F(SubscriptionTest, EachStartOfWorkHasOneStopAndACloseAfterAStopOnlyCloses)
   }
 }
 
+// A start that the library refuses needs no stop, and the next start asks the library again.
+TEST_F(SubscriptionTest, AnAlarmStartThatTheLibraryRefusesIsNotAStart) {
+  TOLVANE_VAOpenVehiAlarm(&handle_);
+  PELVARIN_RefuseNextStart();
+  EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 1);
+  EXPECT_EQ(TOLVANE_VAStopVAChan(handle_), 1);
+  EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
+  EXPECT_EQ(TOLVANE_VAStopVAChan(handle_), 0);
+  EXPECT_EQ(Calls(PELVARIN_ALARMS, {"StartWork", "StopWork"}),
+            (Events{"StartWork", "StartWork", "StopWork"}));
+}
+
 TEST_F(SubscriptionTest, AStateListThatGetsNoArrayIsOfferedAgain) {
   TOLVANE_VROpenVehiRun(&handle_);
   TOLVANE_VRAddDevice(handle_, 3, "DEV3");

@@ -96,7 +96,10 @@ void CIMngCmdMgr::StopWork() {
   }
   voided.clear();
   const CAutoLock guard(&lock_);
-  pin_.reset();
+  // A command sent meanwhile may run a thread of its own, which still needs the library.
+  if (std::ranges::none_of(pending_,
+                           [](const auto& entry) { return entry.second->tcp.has_value(); }))
+    pin_.reset();
 }
 
 bool CIMngCmdMgr::ReplaceSocket(bool open) {
