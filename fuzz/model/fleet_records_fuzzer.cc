@@ -1,4 +1,8 @@
 // Any bytes as the records of two lists: through the merge, the listings and every property id.
+//
+// An input reads two neighbouring property ids, before or after its vehicles take older records,
+// as the upper bits of its first bytes choose: reading every id of every vehicle and device twice
+// left an input thousands of counters, and the fuzzer spent most of its time weighing them.
 
 #include <algorithm>
 #include <cstring>
@@ -13,17 +17,28 @@ namespace {
 
 using merova::Registry;
 
+constexpr int kFirstId = -1;
 constexpr int kBeyondLastId = 113;
+constexpr int kIdsPerInput = 2;
+constexpr int kRunsOfIds = (kBeyondLastId - kFirstId + kIdsPerInput - 1) / kIdsPerInput;
 
-// Goes round and round the input, so that a short one fills every record.
+// Goes round and round the input, so that a short one fills every record. It copies whole pieces
+// of the input, and is not instrumented: a byte at a time, its loop cost as much as a merge and
+// gave the fuzzer a new feature for every length of record.
 class Bytes {
  public:
   explicit Bytes(std::span<const uint8_t> input) : input_(input) {}
 
   template <class T>
-  T Take() {
+  __attribute__((no_sanitize("coverage"))) T Take() {
     uint8_t bytes[sizeof(T)];
-    for (uint8_t& byte : bytes) byte = input_[next_++ % input_.size()];
+    for (size_t filled = 0; filled < sizeof(T);) {
+      const size_t at = next_ % input_.size();
+      const size_t piece = std::min(sizeof(T) - filled, input_.size() - at);
+      std::memcpy(bytes + filled, input_.data() + at, piece);
+      filled += piece;
+      next_ += piece;
+    }
     T value;
     std::memcpy(&value, bytes, sizeof(T));
     return value;
@@ -61,8 +76,20 @@ test_fleet::Fleet TakeFleet(Bytes& bytes) {
   return fleet;
 }
 
-void ReadDevice(const CDevFunc& device, int index) {
-  for (int id = -1; id < kBeyondLastId; ++id) {
+// The property ids that an input reads.
+struct Ids {
+  int first;
+  int beyond;
+};
+
+// One of the runs that together hold every id.
+Ids ChooseIds(int choice) {
+  const int first = kFirstId + choice % kRunsOfIds * kIdsPerInput;
+  return {first, std::min(first + kIdsPerInput, kBeyondLastId)};
+}
+
+void ReadDevice(const CDevFunc& device, Ids ids, int index) {
+  for (int id = ids.first; id < ids.beyond; ++id) {
     device.GetDevInt(id);
     device.GetDevStr(id, index);
   }
@@ -73,14 +100,14 @@ void ReadDevice(const CDevFunc& device, int index) {
   Registry().FindVehicleFromDev(device.GetIDNOForChar());
 }
 
-void ReadVehicle(const CVehicleFunc& vehicle, int index) {
-  for (int id = -1; id < kBeyondLastId; ++id) {
+void ReadVehicle(const CVehicleFunc& vehicle, Ids ids, int index) {
+  for (int id = ids.first; id < ids.beyond; ++id) {
     vehicle.GetDevInt(id);
     // That one property takes a pointer for its index.
     vehicle.GetDevStr(id, id == vehicle_text::kNameWithDevice ? 0 : index);
     vehicle.GetDevInfo(id, index);
   }
-  for (const CDevFunc& device : vehicle.GetData()->HoldDevices()) ReadDevice(device, index);
+  for (const CDevFunc& device : vehicle.GetData()->HoldDevices()) ReadDevice(device, ids, index);
   CString text = vehicle.GetData()->FormatTemperatureValue(index, index);
   vehicle.FormatCostsStatus(text);
   vehicle.IsChannelStatus(index);
@@ -100,11 +127,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   Bytes bytes({data, size});
-  test_fleet::SetServer(
-      {.v7 = bytes.Below(2) != 0,
-       .utf8 = bytes.Below(2) != 0,
-       .level = 6,
-       .mode = bytes.Below(2) != 0 ? CSvrVer::kModePeople : CSvrVer::kModeVehicles});
+  // The lowest bit of each of the first three bytes sets up the server; the bits above choose what
+  // the input reads.
+  const auto first = bytes.Take<uint8_t>();
+  const auto second = bytes.Take<uint8_t>();
+  const auto third = bytes.Take<uint8_t>();
+  test_fleet::SetServer({.v7 = (first & 1) != 0,
+                         .utf8 = (second & 1) != 0,
+                         .level = 6,
+                         .mode = (third & 1) != 0 ? CSvrVer::kModePeople : CSvrVer::kModeVehicles});
+  const Ids ids = ChooseIds(first >> 1);
+  const bool readBeforeUpdate = (second & 2) != 0;
   const int index = bytes.Take<int32_t>();
 
   TakeFleet(bytes).Load();
@@ -116,10 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int count = 0;
   Registry().GetAllVehiIDMap(&vehicles, count);
   for (CVehicleBase* vehicle : std::span(vehicles, count)) {
-    ReadVehicle(vehicle, index);
+    if (readBeforeUpdate) ReadVehicle(vehicle, ids, index);
     const auto older = bytes.Take<_tagGPSDEVDevInfo>();
     vehicle->UpdateDevInfo(&older);
-    ReadVehicle(vehicle, index % 20);
+    if (!readBeforeUpdate) ReadVehicle(vehicle, ids, index % 20);
   }
   LIBCOMMON_Release(vehicles);
   Registry().FreeDevInfo();

@@ -1,5 +1,9 @@
 // Any status and alarm record gives texts, with and without a device and a vehicle, and no name in
 // a record puts markup into a tooltip.
+//
+// An input makes one family of texts for one kind of subject, which its own bits choose: making
+// every text for every subject took most of the time of an input, and the corpus holds inputs for
+// each choice all the same.
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +22,7 @@ namespace {
 
 // A shorter input is filled up with zeros.
 struct Input {
-  uint32_t switches;
+  uint32_t switches;  // from the lowest bit: server, settings, shields, devices, subject, texts
   uint32_t variants;
   _tagGPSVehicleGps gps;
   _GPSVehicleAlarm alarm;
@@ -49,28 +53,61 @@ CString PLATFORM_STDCALL AlarmName(int deviceId, int type, int reserved) {
   return test_host::AlarmName(deviceId, type, reserved);
 }
 
-void SetUp(const Input& input) {
-  uint32_t switches = input.switches;
-  const auto next = [&switches] { return (std::exchange(switches, switches >> 1) & 1) != 0; };
+// Whose texts an input makes.
+enum class Subject { kFleetDevices, kStrayDevice, kNoDevice };
+
+// Which texts it makes of them.
+enum class Texts { kComposed, kPerson, kDevice, kTooltip };
+
+struct Choice {
+  Subject subject;
+  Texts texts;
+  int track;  // of the tooltip
+};
+
+// Reads the switches from the lowest bit up.
+class Switches {
+ public:
+  explicit Switches(uint32_t bits) : bits_(bits) {}
+
+  bool Next() { return Take(1) != 0; }
+  uint32_t Take(int count) {
+    const uint32_t taken = bits_ & ((1U << count) - 1);
+    bits_ >>= count;
+    return taken;
+  }
+
+ private:
+  uint32_t bits_;
+};
+
+Choice SetUp(const Input& input) {
+  Switches switches(input.switches);
 
   test_fleet::SetServer(
-      {.v7 = next(),
-       .utf8 = next(),
-       .mode = next() ? CSvrVer::kModeVehiclesAndPeople : CSvrVer::kModeVehicles});
-  for (const int id : kSwitchedSettings) merova::Settings().UpdateIniInt(id, next());
+      {.v7 = switches.Next(),
+       .utf8 = switches.Next(),
+       .mode = switches.Next() ? CSvrVer::kModeVehiclesAndPeople : CSvrVer::kModeVehicles});
+  for (const int id : kSwitchedSettings) merova::Settings().UpdateIniInt(id, switches.Next());
   CVersionsMgr::GetInstance()->SetVersionValue(static_cast<int>(input.variants));
 
   std::vector<int> shielded;
   for (const int type : {alarm_type::kDisk1, alarm_type::kDisk2, alarm_type::kOverspeed}) {
-    if (next()) shielded.push_back(type);
+    if (switches.Next()) shielded.push_back(type);
   }
   CVMgrDeviceUserAlarmShield::GetInstance()->SetListAlarmShield(shielded.data(),
                                                                 static_cast<int>(shielded.size()));
 
   test_fleet::Fleet fleet;
   fleet.vehicles.push_back({input.vehicle, {{input.devices[0]}}});
-  if (next()) fleet.vehicles[0].devices.push_back({input.devices[1]});
+  if (switches.Next()) fleet.vehicles[0].devices.push_back({input.devices[1]});
   fleet.Load();
+
+  // Two bits for three subjects: the fleet's devices, whose texts take the most paths, twice.
+  const uint32_t subject = switches.Take(2);
+  return {.subject = subject == 3 ? Subject::kFleetDevices : static_cast<Subject>(subject),
+          .texts = static_cast<Texts>(switches.Take(2)),
+          .track = static_cast<int>(switches.Take(1))};
 }
 
 // Each '<' and '>' belongs to one of the texts' own tags. One pass, in place of a replacement for
@@ -88,17 +125,26 @@ __attribute__((no_sanitize("coverage"))) void CheckTooltip(const CString& toolti
   }
 }
 
-void MakeTexts(const CGPSStatusParse& parser, CDevBase* device, CVehicleBase* vehicle) {
+void MakeTexts(const CGPSStatusParse& parser, const Choice& choice, CDevBase* device,
+               CVehicleBase* vehicle) {
   CString status, alarm, extra;
-  parser.FormatStatus2String(device, status, alarm, extra, 1, 0);
-  parser.FormatPeopleStatus2Str(device, status, alarm, extra, 1, 0);
-  parser.FormatDevStatus2Str(device, status, alarm, extra);
-  parser.FormatDevOtherStatus(device);
-  parser.IsAlarmStatus(device);
-  parser.ParseIsDiskAlarm(vehicle, alarm);
-  parser.ParseIsNoRecord(vehicle, alarm);
-  for (const int track : {0, 1}) {
-    CheckTooltip(parser.GetVehicleRunningStaus(device, track, 12.5f, 0, _T("<address>")));
+  switch (choice.texts) {
+    case Texts::kComposed:
+      parser.FormatStatus2String(device, status, alarm, extra, 1, 0);
+      break;
+    case Texts::kPerson:
+      parser.FormatPeopleStatus2Str(device, status, alarm, extra, 1, 0);
+      break;
+    case Texts::kDevice:
+      parser.FormatDevStatus2Str(device, status, alarm, extra);
+      parser.FormatDevOtherStatus(device);
+      parser.IsAlarmStatus(device);
+      parser.ParseIsDiskAlarm(vehicle, alarm);
+      parser.ParseIsNoRecord(vehicle, alarm);
+      break;
+    case Texts::kTooltip:
+      CheckTooltip(parser.GetVehicleRunningStaus(device, choice.track, 12.5f, 0, _T("<address>")));
+      break;
   }
 }
 
@@ -116,7 +162,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input input{};
   std::copy_n(data, std::min(size, sizeof(input)), reinterpret_cast<uint8_t*>(&input));
-  SetUp(input);
+  const Choice choice = SetUp(input);
 
   GetJT809AlarmDesc(&input.alarm);
 
@@ -125,21 +171,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   parser.FormatSubiaoStatus();
   parser.GetVideo1078DiskError();
   parser.GetAddressStr();
-  MakeTexts(parser, nullptr, nullptr);
 
-  test_fleet::Device stray{input.devices[1]};
-  stray.relation.id = ~input.devices[0].id;
-  MakeTexts(parser, stray.Make().GetData(), nullptr);
-
-  const CVehicleFunc found =
-      CVehicleBaseMgr::GetInstance()->FindVechicleFromDevID(input.devices[0].id);
-  if (CVehicleBase* vehicle = found.GetData()) {
-    vehicle->SetGPSVehicleStateExData(input.alarmDetails);
-    for (CDevBase* device : vehicle->GetDevList()) {
-      _GPSVehicleState state{.gps = input.gps};
-      FillField(state.devIdno, device->GetIDNOForChar());
-      vehicle->UpdateVehiRunning(&state, 0);
-      MakeTexts(parser, device, vehicle);
+  switch (choice.subject) {
+    case Subject::kNoDevice:
+      MakeTexts(parser, choice, nullptr, nullptr);
+      break;
+    case Subject::kStrayDevice: {
+      test_fleet::Device stray{input.devices[1]};
+      stray.relation.id = ~input.devices[0].id;
+      MakeTexts(parser, choice, stray.Make().GetData(), nullptr);
+      break;
+    }
+    case Subject::kFleetDevices: {
+      const CVehicleFunc found =
+          CVehicleBaseMgr::GetInstance()->FindVechicleFromDevID(input.devices[0].id);
+      CVehicleBase* vehicle = found.GetData();
+      if (vehicle == nullptr) break;
+      vehicle->SetGPSVehicleStateExData(input.alarmDetails);
+      for (CDevBase* device : vehicle->GetDevList()) {
+        _GPSVehicleState state{.gps = input.gps};
+        FillField(state.devIdno, device->GetIDNOForChar());
+        vehicle->UpdateVehiRunning(&state, 0);
+        MakeTexts(parser, choice, device, vehicle);
+      }
+      break;
     }
   }
   // Nothing of this input's fleet stays for the next; libFuzzer takes what would for a leak, and
