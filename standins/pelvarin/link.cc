@@ -18,8 +18,6 @@ constexpr uint32_t kConnectMs = 5000;
 constexpr uint32_t kReplyMs = 5000;
 constexpr uint32_t kSliceMs = 20;
 constexpr std::string_view kPacketMark = "@@@";
-constexpr uint8_t kShortFormBits = 0xC0;
-constexpr uint8_t kTypeBits = 0x3F;
 constexpr size_t kSessionLength = 32;
 
 std::string Header(std::string_view session, size_t payloadSize) {
@@ -33,13 +31,16 @@ std::string Header(std::string_view session, size_t payloadSize) {
   return {reinterpret_cast<const char*>(&header), sizeof header};
 }
 
-uint8_t ByteAt(std::string_view bytes, size_t at) { return static_cast<uint8_t>(bytes[at]); }
+_tagStreamHeader StreamHeaderOf(std::string_view bytes) {
+  _tagStreamHeader header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  return header;
+}
 
-// The whole length of the packet whose 8-byte header begins `bytes`, header included.
-size_t PacketLength(std::string_view bytes) {
-  const size_t low = ByteAt(bytes, 6) | size_t{ByteAt(bytes, 7)} << 8;
-  if ((ByteAt(bytes, 5) & kShortFormBits) != 0) return low;
-  return low | size_t{ByteAt(bytes, 3)} << 16 | size_t{ByteAt(bytes, 4)} << 24;
+// The whole length of the packet whose header begins `bytes`, header included.
+size_t PacketLength(const _tagStreamHeader& header) {
+  if (header.shortForm != 0) return header.lengthLow;
+  return header.lengthLow | size_t{header.lengthHigh[0]} << 16 | size_t{header.lengthHigh[1]} << 24;
 }
 
 }  // namespace
@@ -135,7 +136,8 @@ void Link::HandPackets(const PacketHandler& handle) {
     }
     unread_.erase(0, at);
     if (unread_.size() < kHeaderSize) return;
-    const size_t length = PacketLength(unread_);
+    const _tagStreamHeader header = StreamHeaderOf(unread_);
+    const size_t length = PacketLength(header);
     if (length < kHeaderSize) {
       unread_.erase(0, kPacketMark.size());
       continue;
@@ -143,7 +145,7 @@ void Link::HandPackets(const PacketHandler& handle) {
     if (unread_.size() < length) return;
     const std::string packet = unread_.substr(0, length);
     unread_.erase(0, length);
-    handle(ByteAt(packet, 5) & kTypeBits, std::string_view(packet).substr(kHeaderSize));
+    handle(header.type, std::string_view(packet).substr(kHeaderSize));
   }
 }
 
