@@ -17,6 +17,7 @@ constexpr uint8_t kProtocol = 8;
 constexpr uint32_t kConnectMs = 5000;
 constexpr uint32_t kReplyMs = 5000;
 constexpr uint32_t kSliceMs = 20;
+constexpr size_t kReadSize = 4096;  // bytes taken from the socket at a time
 constexpr std::string_view kPacketMark = "@@@";
 constexpr size_t kSessionLength = 32;
 
@@ -78,7 +79,7 @@ bool Link::SendAll(std::string_view bytes) {
 }
 
 bool Link::Fill(size_t count, uint32_t milliseconds) {
-  uint8_t buffer[4096];
+  uint8_t buffer[kReadSize];
   for (const Deadline deadline(milliseconds); unread_.size() < count;) {
     if (worker_->IsStopping()) return false;
     const int got = socket_.Receive(buffer);
@@ -109,7 +110,7 @@ bool Link::ReadReply() {
 }
 
 bool Link::Receive(uint32_t milliseconds, const PacketHandler& handle) {
-  uint8_t buffer[4096];
+  uint8_t buffer[kReadSize];
   // A fleet may have nothing to say for long, so silence is no failure.
   for (const Deadline deadline(milliseconds); !worker_->IsStopping();) {
     const int got = socket_.Receive(buffer);
