@@ -1,4 +1,5 @@
 #include "platform/clock.h"
+#include "records/field_text.h"
 #include "records/upload_file.h"
 #include "tests/support/files.h"
 #include "tests/support/wide.h"
@@ -205,6 +206,48 @@ TEST_F(UploadTest, TakesTheFtpLocationThatFollowsTheResult) {
     EXPECT_EQ(std::tuple(name, fileId), std::tuple("abc.log"s, 44));
     EXPECT_EQ(TOLVANE_ULStopUpload(handle_), 0);
     EXPECT_EQ(events_->Now(), (Events{"3,0", "2,0"}));
+  }
+}
+
+// Notes each message, and with TOLVANE_UPLOAD_DONE the FTP location that the callback can read
+// then, as "2,0 server:port".
+struct LocationReader {
+  static void TOLVANE_CALL OnMessage(int message, int parameter, void* self) {
+    const auto& reader = *static_cast<LocationReader*>(self);
+    std::string event = std::to_string(message) + "," + std::to_string(parameter);
+    if (message == TOLVANE_UPLOAD_DONE) {
+      char host[32], user[32], password[32], path[260];
+      int port = -1;
+      TOLVANE_ULGetDestFileFtpInfo(*reader.handle, host, &port, user, password, path);
+      event += " " + std::string(FieldText(host)) + ":" + std::to_string(port);
+    }
+    reader.events->Add(event);
+  }
+
+  const TOLVANE_HANDLE* handle;
+  Recorder* events;
+};
+
+TEST_F(UploadTest, KnowsTheFtpLocationThatCameWithTheResultWhenItTellsIt) {
+  const std::string stored =
+      Packet(packet::kUploadResult, Int(0) + Int(0) + Field("abc.log", 256) + Int(44));
+  const std::string location = Field("10.0.0.9", 32) + Int(2121) + Field("ftpuser", 32) +
+                               Field("secret", 32) + Field("/in/abc.log", 260);
+  for (const bool withLocation : {true, false}) {
+    SCOPED_TRACE(withLocation ? "with the location" : "without");
+    Finish();
+    test_files::Write(path_, withLocation ? "with" : "without");
+    server_.Script(
+        kUpload,
+        {.payload = Int(0),
+         .afterUpload = stored + (withLocation ? Packet(packet::kFtpLocation, location) : "")});
+    TOLVANE_ULOpenFile2FtpSvrMD5(&handle_);
+    TOLVANE_ULSetFileInfoMD5Ex(handle_, ansiPath_.c_str(), kFiller.data());
+    LocationReader reader{&handle_, events_.get()};
+    TOLVANE_ULSetUploadMsgCB(handle_, &reader, LocationReader::OnMessage);
+    EXPECT_EQ(TOLVANE_ULStartUpload(handle_), 0);
+    EXPECT_EQ(events_->After(2), (Events{"3,0", withLocation ? "2,0 10.0.0.9:2121" : "2,0 :0"}));
+    EXPECT_EQ(TOLVANE_ULStopUpload(handle_), 0);
   }
 }
 

@@ -102,11 +102,14 @@ int CIDataSend::Transfer() {
 
 int CIDataSend::WorkProcess(Sock& sock) {
   PacketStream stream(sock);
-  // Packets behind the result in the same read are taken too: they may say where the file went.
+  // Packets behind the result in the same read are taken too, before the result is told: they may
+  // say where the file went.
   const auto receive = [&](uint32_t timeoutMs) {
-    return stream.Receive(timeoutMs, [&](const StreamPacket& packet) {
+    const PacketStream::State state = stream.Receive(timeoutMs, [&](const StreamPacket& packet) {
       if (!worker_.IsStopping()) OnPacket(packet);
-    }) == PacketStream::State::kOpen;
+    });
+    TellResult();
+    return state == PacketStream::State::kOpen;
   };
 
   uint8_t buffer[sizeof(DataPacketHeader) + kChunkSize];
@@ -161,7 +164,12 @@ void CIDataSend::ReportProgress(double done, double total) {
 }
 
 void CIDataSend::Finish(int32_t result) {
-  if (std::exchange(hasResult_, true)) return;
+  if (!std::exchange(hasResult_, true)) untoldResult_ = result;
+}
+
+void CIDataSend::TellResult() {
+  if (!untoldResult_) return;
+  const int32_t result = *std::exchange(untoldResult_, std::nullopt);
   CBMsg(result == 0 ? TOLVANE_UPLOAD_DONE : TOLVANE_UPLOAD_FAILED, result);
   finished_ = true;
 }

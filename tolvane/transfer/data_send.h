@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "tolvane/net/packet_stream.h"
 #include "tolvane/session/host_object.h"
@@ -33,7 +34,8 @@ class CIDataSend : public Job {
   virtual void DoReconnect(uint32_t /*resumeOffset*/) {}
   virtual Chunk ReadChunk(std::span<uint8_t> /*buffer*/) { return {}; }
 
-  // No message follows the final one, and only the first result counts.
+  // No message follows the final one, and only the first result counts. The result is told once
+  // the packets of its read are all taken, so that the host finds what came with it.
   void ReportProgress(double done, double total);
   void Finish(int32_t result);
   // For the worker.
@@ -56,6 +58,7 @@ class CIDataSend : public Job {
 
   ByteView NextPacket(std::span<uint8_t> buffer, bool& isEnd);
   void DoSendResult(const StreamPacket& packet);
+  void TellResult();
   void CBMsg(int message, int parameter);
 
   _tagSendInfo sentBlock_{};
@@ -63,7 +66,9 @@ class CIDataSend : public Job {
   std::atomic<int32_t> serverId_ = 0;
   // Set by a stop or by the final result, and never cleared: an object carries one transfer.
   std::atomic<bool> finished_ = false;
+  // The worker's.
   bool hasResult_ = false;
+  std::optional<int32_t> untoldResult_;
 };
 
 }  // namespace tolvane
