@@ -251,6 +251,31 @@ TEST_F(UploadTest, KnowsTheFtpLocationThatCameWithTheResultWhenItTellsIt) {
   }
 }
 
+// The host's buffers are the fields, so a text that fills one, such as a token of 32 digits, comes
+// without a terminator.
+TEST_F(UploadTest, GivesEachFtpTextWholeAlsoWhenItFillsItsField) {
+  const std::string host(32, 'h'), user(32, 'u'), token = "01234567890123456789012345678901",
+                                                  path = "/in/" + std::string(256, 'p');
+  server_.Script(kUpload, {.payload = Int(0),
+                           .afterUpload = Packet(packet::kFtpLocation,
+                                                 host + Int(2121) + user + token + path) +
+                                          Packet(packet::kUploadResult, Int(0))});
+  TOLVANE_ULOpenFile2FtpSvrMD5(&handle_);
+  TOLVANE_ULSetFileInfoMD5Ex(handle_, ansiPath_.c_str(), kFiller.data());
+  Start();
+  EXPECT_EQ(events_->After(2), (Events{"3,0", "2,0"}));
+
+  // Arrays of their own, so that a write beyond one shows.
+  char hostOut[32], userOut[32], passwordOut[32], pathOut[260];
+  int port = 0;
+  EXPECT_EQ(TOLVANE_ULGetDestFileFtpInfo(handle_, hostOut, &port, userOut, passwordOut, pathOut),
+            0);
+  EXPECT_EQ(std::tuple(
+                std::string(hostOut, sizeof hostOut), port, std::string(userOut, sizeof userOut),
+                std::string(passwordOut, sizeof passwordOut), std::string(pathOut, sizeof pathOut)),
+            std::tuple(host, 2121, user, token, path));
+}
+
 TEST_F(UploadTest, KeepsAliveWhileItWaitsAndGivesUpAfterTwoSilentMinutes) {
   server_.Script(kUpload, {.payload = Int(0)}, 2);
   TOLVANE_ULOpenSetDevCfg(&handle_, "DEV1", 0, nullptr);

@@ -666,10 +666,11 @@ TOLVANE_EXPORT TOLVANE_ULCloseUpload(TOLVANE_HANDLE handle);
 /* Where the file is stored; zeros and empty texts until the server has said so. */
 TOLVANE_EXPORT TOLVANE_ULGetDestFileName(TOLVANE_HANDLE handle, int* serverId, char name[256]);
 TOLVANE_EXPORT TOLVANE_ULGetDestFileID(TOLVANE_HANDLE handle, int* fileId);
-/* With an FTP upload the server may send the location after TOLVANE_UPLOAD_DONE, and the port
- * reads 0 until it has come; a location that comes with the result is there in that message's
- * callback. For the location, the handle waits after its final message until the location comes,
- * the server closes or the handle is stopped. */
+/* Each text fills at most its buffer, and has no terminator when it fills all of it: a password of
+ * 32 characters comes whole. With an FTP upload the server may send the location after
+ * TOLVANE_UPLOAD_DONE, and the port reads 0 until it has come; a location that comes with the
+ * result is there in that message's callback. For the location, the handle waits after its final
+ * message until the location comes, the server closes or the handle is stopped. */
 TOLVANE_EXPORT TOLVANE_ULGetDestFileFtpInfo(TOLVANE_HANDLE handle, char server[32], int* port,
                                             char userName[32], char password[32], char path[260]);
 

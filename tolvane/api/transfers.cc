@@ -24,6 +24,11 @@ void CopyField(std::span<const char> field, char* buffer) {
   platform::CopyText(FieldText(field), buffer, field.size());
 }
 
+// The same, but a text that fills the field comes whole, without a terminator.
+void CopyWholeField(std::span<const char> field, char* buffer) {
+  FillField({buffer, field.size()}, FieldText(field));
+}
+
 }  // namespace
 
 TOLVANE_EXPORT TOLVANE_DLOpenGetDevCfg(TOLVANE_HANDLE* handle, const char* devIdno) {
@@ -187,10 +192,10 @@ TOLVANE_EXPORT TOLVANE_ULGetDestFileFtpInfo(TOLVANE_HANDLE handle, char server[3
   if (!server || !port || !userName || !password || !path) return kRefused;
   return With<CULFile>(handle, [&](auto& upload) {
     const _tagFtpFileInfo location = upload.FtpLocation();
-    CopyField(location.server, server);
+    CopyWholeField(location.server, server);
     *port = location.port;
-    CopyField(location.user, userName);
-    CopyField(location.password, password);
-    CopyField(location.path, path);
+    CopyWholeField(location.user, userName);
+    CopyWholeField(location.password, password);
+    CopyWholeField(location.path, path);
   });
 }

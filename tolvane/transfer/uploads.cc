@@ -75,11 +75,8 @@ CIDataSend::Chunk CULFile::ReadChunk(std::span<uint8_t> buffer) {
 void CULFile::OnPacket(const StreamPacket& packet) {
   CAutoLock guard(&lock_);
   if (packet.type == PacketType::kFtpLocation) {
+    // A text may fill its field: a password of 32 characters has no room for a terminator.
     ftpLocation_ = Padded<_tagFtpFileInfo>(packet.payload);
-    Terminate(ftpLocation_.server);
-    Terminate(ftpLocation_.user);
-    Terminate(ftpLocation_.password);
-    Terminate(ftpLocation_.path);
     located_ = true;
   } else if (packet.type == PacketType::kUploadResult && !HasResult() &&
              packet.payload.size() >= sizeof result_.result) {

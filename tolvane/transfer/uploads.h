@@ -30,7 +30,8 @@ class CULFile : public CIDataSend {
   bool Stop() override;
   void OnPacket(const StreamPacket& packet) override;
 
-  // What the server has said, with every text terminated. Safe from any thread.
+  // What the server has said. The stored name is terminated; a text of the FTP location may fill
+  // its field without a terminator, so read it through a bounded view. Safe from any thread.
   using CIDataSend::ChannelServerId;
   _tagUploadResult Result() const;
   _tagFtpFileInfo FtpLocation() const;
