@@ -146,6 +146,11 @@ void Server::SendOnUploads(std::string_view bytes) {
   for (Connection* channel : uploadChannels_) channel->Send(bytes);
 }
 
+int Server::OpenUploads() const {
+  const std::lock_guard lock(mutex_);
+  return static_cast<int>(uploadChannels_.size());
+}
+
 std::optional<std::vector<std::string>> Server::Subscribed(Subscription subscription) const {
   const std::lock_guard lock(mutex_);
   for (const auto& subscriber : subscribers_) {
@@ -268,6 +273,9 @@ void Server::ReadPackets(Connection& connection, const Request& request, const A
     }
     lock.unlock();
     if (received->type == packet::kEnd && answer.afterUpload) connection.Send(*answer.afterUpload);
+    if (received->type == packet::kKeepAlive && answer.echoesKeepAlives) {
+      connection.Send(Packet(packet::kKeepAlive));
+    }
   }
 
   listing.lock();

@@ -49,6 +49,8 @@ class Server {
   // Writes on every upload channel that is still open, as a server may that has more to say after
   // its result.
   void SendOnUploads(std::string_view bytes);
+  // How many upload channels are open.
+  int OpenUploads() const;
   // The list of the newest subscriber that is still there.
   std::optional<std::vector<std::string>> Subscribed(Subscription subscription) const;
 

@@ -276,6 +276,35 @@ TEST_F(UploadTest, GivesEachFtpTextWholeAlsoWhenItFillsItsField) {
             std::tuple(host, 2121, user, token, path));
 }
 
+// A server that answers every keep-alive does not keep the channel open, and a stop still ends the
+// wait at once.
+TEST_F(UploadTest, WaitsForTheFtpLocationAMinuteAfterTheResultAtMost) {
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "stopped" : "left alone");
+    Finish();
+    test_files::Write(path_, stopped ? "stopped" : "left alone");
+    server_.Script(kUpload, {.payload = Int(0),
+                             .afterUpload = Packet(packet::kUploadResult, Int(0)),
+                             .echoesKeepAlives = true});
+    TOLVANE_ULOpenFile2FtpSvrMD5(&handle_);
+    TOLVANE_ULSetFileInfoMD5Ex(handle_, ansiPath_.c_str(), kFiller.data());
+    const test_clock::Frozen frozen;
+    Start();
+    EXPECT_EQ(events_->After(2), (Events{"3,0", "2,0"}));
+    const int64_t told = platform::SteadyMs();
+    const int keepAlives = server_.PacketCount(packet::kKeepAlive);
+    if (stopped) {
+      EXPECT_EQ(TOLVANE_ULStopUpload(handle_), 0);
+      EXPECT_TRUE(WaitUntil([&] { return server_.OpenUploads() == 0; }));
+    } else {
+      EXPECT_TRUE(test_clock::AdvanceUntil(100ms, [&] { return server_.OpenUploads() == 0; }));
+      EXPECT_GE(platform::SteadyMs() - told, 60'000);
+      EXPECT_GE(server_.PacketCount(packet::kKeepAlive) - keepAlives, 10);
+    }
+    EXPECT_EQ(events_->Now(), (Events{"3,0", "2,0"}));
+  }
+}
+
 TEST_F(UploadTest, KeepsAliveWhileItWaitsAndGivesUpAfterTwoSilentMinutes) {
   server_.Script(kUpload, {.payload = Int(0)}, 2);
   TOLVANE_ULOpenSetDevCfg(&handle_, "DEV1", 0, nullptr);

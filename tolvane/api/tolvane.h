@@ -670,7 +670,7 @@ TOLVANE_EXPORT TOLVANE_ULGetDestFileID(TOLVANE_HANDLE handle, int* fileId);
  * 32 characters comes whole. With an FTP upload the server may send the location after
  * TOLVANE_UPLOAD_DONE, and the port reads 0 until it has come; a location that comes with the
  * result is there in that message's callback. For the location, the handle waits after its final
- * message until the location comes, the server closes or the handle is stopped. */
+ * message, at most 60 s, until the location comes, the server closes or the handle is stopped. */
 TOLVANE_EXPORT TOLVANE_ULGetDestFileFtpInfo(TOLVANE_HANDLE handle, char server[32], int* port,
                                             char userName[32], char password[32], char path[260]);
 

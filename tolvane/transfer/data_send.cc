@@ -129,11 +129,15 @@ int CIDataSend::WorkProcess(Sock& sock) {
   }
 
   stream.NoteSent();
-  while (open && !worker_.IsStopping() && (!finished_ || AwaitsMore())) {
+  while (open && !worker_.IsStopping() && Waits()) {
     open = receive(kReceivePeriodMs);
     stream.KeepAlive(kKeepAliveMs, kKeepAliveSendMs);
   }
   return finished_ ? 0 : TOLVANE_ERROR_DISCONNECTED;
+}
+
+bool CIDataSend::Waits() const {
+  return !finished_ || (AwaitsMore() && !sinceResult_.Passed(kFollowUpMs));
 }
 
 ByteView CIDataSend::NextPacket(std::span<uint8_t> buffer, bool& isEnd) {
@@ -172,6 +176,7 @@ void CIDataSend::TellResult() {
   const int32_t result = *std::exchange(untoldResult_, std::nullopt);
   CBMsg(result == 0 ? TOLVANE_UPLOAD_DONE : TOLVANE_UPLOAD_FAILED, result);
   finished_ = true;
+  sinceResult_.Restart();
 }
 
 void CIDataSend::CBMsg(int message, int parameter) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <optional>
 
+#include "common/calendar.h"
 #include "tolvane/net/packet_stream.h"
 #include "tolvane/session/host_object.h"
 #include "tolvane/transfer/channel.h"
@@ -41,8 +42,9 @@ class CIDataSend : public Job {
   // For the worker.
   bool HasResult() const { return hasResult_; }
   // After the final result the channel stays open, for what the server sends behind it, as long as
-  // this holds. For the worker.
+  // this holds, but never longer than kFollowUpMs. For the worker.
   virtual bool AwaitsMore() const { return false; }
+  static constexpr uint32_t kFollowUpMs = 60'000;
   // Safe from any thread.
   int32_t ChannelServerId() const { return serverId_; }
 
@@ -59,6 +61,8 @@ class CIDataSend : public Job {
   ByteView NextPacket(std::span<uint8_t> buffer, bool& isEnd);
   void DoSendResult(const StreamPacket& packet);
   void TellResult();
+  // Whether the channel stays open for the result, or for what follows it.
+  bool Waits() const;
   void CBMsg(int message, int parameter);
 
   _tagSendInfo sentBlock_{};
@@ -69,6 +73,7 @@ class CIDataSend : public Job {
   // The worker's.
   bool hasResult_ = false;
   std::optional<int32_t> untoldResult_;
+  Stopwatch sinceResult_;
 };
 
 }  // namespace tolvane
