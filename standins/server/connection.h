@@ -30,11 +30,12 @@ class Connection {
   std::optional<ReceivedPacket> ReadPacket();
   void Send(std::string_view bytes);
   void Reset();
+  // What has arrived and is not read yet; until the next read.
+  std::string_view Unread() const { return std::string_view(received_).substr(readCount_); }
 
  private:
   // Waits until `count` bytes are unread.
   bool Fill(size_t count);
-  std::string_view Unread() const { return std::string_view(received_).substr(readCount_); }
   std::string_view Take(size_t count);
   std::optional<Request> ReadHttpRequest();
 

@@ -71,6 +71,7 @@ struct Answer {
   bool byteByByte = false;
   Ending ending = Ending::kStayOpen;
   std::optional<size_t> breakUploadAt;  // the connection is reset once this much is stored
+  bool holdsUpload = false;             // nothing of the channel is read until ReleaseUploads
   bool echoesKeepAlives = false;        // each keep-alive on the channel is sent back
   uint32_t fromAddress = 0;             // a datagram comes from this other loopback address
 };

@@ -146,9 +146,20 @@ void Server::SendOnUploads(std::string_view bytes) {
   for (Connection* channel : uploadChannels_) channel->Send(bytes);
 }
 
+void Server::ReleaseUploads() {
+  const std::lock_guard lock(mutex_);
+  uploadsReleased_ = true;
+  uploadsReleasedChange_.notify_all();
+}
+
 int Server::OpenUploads() const {
   const std::lock_guard lock(mutex_);
   return static_cast<int>(uploadChannels_.size());
+}
+
+std::string Server::UnfinishedUpload() const {
+  const std::lock_guard lock(mutex_);
+  return unfinishedUpload_;
 }
 
 std::optional<std::vector<std::string>> Server::Subscribed(Subscription subscription) const {
@@ -256,6 +267,10 @@ void Server::ReadPackets(Connection& connection, const Request& request, const A
   const auto listed = request.command == kUploadConnect
                           ? uploadChannels_.insert(uploadChannels_.end(), &connection)
                           : uploadChannels_.end();
+  // What the client writes meanwhile fills the buffers of both sides.
+  while (answer.holdsUpload && !uploadsReleased_ && !stopping_) {
+    uploadsReleasedChange_.wait_for(listing, std::chrono::milliseconds(kStopCheckMs));
+  }
   listing.unlock();
 
   while (const auto received = connection.ReadPacket()) {
@@ -279,7 +294,9 @@ void Server::ReadPackets(Connection& connection, const Request& request, const A
   }
 
   listing.lock();
-  if (listed != uploadChannels_.end()) uploadChannels_.erase(listed);
+  if (listed == uploadChannels_.end()) return;
+  uploadChannels_.erase(listed);
+  unfinishedUpload_ = connection.Unread();
 }
 
 }  // namespace standin

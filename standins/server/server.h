@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <list>
 #include <memory>
@@ -49,8 +50,13 @@ class Server {
   // Writes on every upload channel that is still open, as a server may that has more to say after
   // its result.
   void SendOnUploads(std::string_view bytes);
+  // Lets every upload channel that its answer holds be read, from now on.
+  void ReleaseUploads();
   // How many upload channels are open.
   int OpenUploads() const;
+  // What the last upload channel that has closed left unread behind its last whole packet: the
+  // start of a packet that it ended inside.
+  std::string UnfinishedUpload() const;
   // The list of the newest subscriber that is still there.
   std::optional<std::vector<std::string>> Subscribed(Subscription subscription) const;
 
@@ -83,6 +89,9 @@ class Server {
   std::list<std::shared_ptr<const Subscriber>> subscribers_;
   platform::Endpoint loginPeer_;
   std::list<Connection*> uploadChannels_;  // each while ReadPackets serves it
+  bool uploadsReleased_ = false;
+  std::condition_variable uploadsReleasedChange_;
+  std::string unfinishedUpload_;
 
   std::thread datagramThread_;
   std::thread acceptThread_;

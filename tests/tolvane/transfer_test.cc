@@ -305,6 +305,41 @@ TEST_F(UploadTest, WaitsForTheFtpLocationAMinuteAfterTheResultAtMost) {
   }
 }
 
+// The server leaves the channel unread, so that the client's writes stop inside a packet, and has
+// sent the result already, which the client reads only when the clock moves. A keep-alive written
+// behind the part of the packet would be taken for its data.
+TEST_F(UploadTest, PutsNoKeepAliveBehindAPartlyWrittenPacket) {
+  std::string content;
+  for (int n = 0; content.size() < (size_t{8} << 20); ++n) content += Int(n);
+  test_files::Write(path_, content);
+  server_.Script(
+      kUpload,
+      {.payload = Int(0), .stream = Packet(packet::kUploadResult, Int(0)), .holdsUpload = true});
+  TOLVANE_ULOpenFile2FtpSvrMD5(&handle_);
+  TOLVANE_ULSetFileInfoMD5Ex(handle_, ansiPath_.c_str(), kFiller.data());
+  const test_clock::Frozen frozen;
+  Start();
+  // Each chunk that is read gives a message, and the buffers are full when they stop.
+  size_t seen = 0;
+  int unchanged = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    const size_t count = events_->Now().size();
+    unchanged = count == std::exchange(seen, count) ? unchanged + 1 : 0;
+    return count > 0 && unchanged == 50;
+  }));
+  ASSERT_TRUE(test_clock::AdvanceUntil(10ms, [&] { return events_->Now().back() == "2,0"; }));
+
+  server_.ReleaseUploads();
+  // Long enough for keep-alives, and for the wait to end if it began.
+  EXPECT_TRUE(test_clock::AdvanceUntil(100ms, [&] { return server_.OpenUploads() == 0; }));
+  const std::string stored = server_.Uploaded(Received(kUpload).back());
+  EXPECT_TRUE(content.starts_with(stored));
+  const std::string unfinished = server_.UnfinishedUpload();
+  const std::string next =
+      DataPacket(0, content.substr(stored.size(), 4096), static_cast<int>(stored.size()));
+  EXPECT_TRUE(next.starts_with(unfinished)) << unfinished.size() << " bytes of the next packet";
+}
+
 TEST_F(UploadTest, KeepsAliveWhileItWaitsAndGivesUpAfterTwoSilentMinutes) {
   server_.Script(kUpload, {.payload = Int(0)}, 2);
   TOLVANE_ULOpenSetDevCfg(&handle_, "DEV1", 0, nullptr);

@@ -114,11 +114,15 @@ int CIDataSend::WorkProcess(Sock& sock) {
 
   uint8_t buffer[sizeof(DataPacketHeader) + kChunkSize];
   ByteView pending;
+  size_t packetSize = 0;
   bool endQueued = false;
   Stopwatch lastReceive;
   bool open = true;
   while (open && !finished_ && !(endQueued && pending.empty())) {
-    if (pending.empty()) pending = NextPacket(buffer, endQueued);
+    if (pending.empty()) {
+      pending = NextPacket(buffer, endQueued);
+      packetSize = pending.size();
+    }
     const int sent = sock.SendWait(pending, kSendPassMs);
     pending = pending.subspan(std::max(sent, 0));
     // A server that refuses the data says why before it closes.
@@ -128,8 +132,11 @@ int CIDataSend::WorkProcess(Sock& sock) {
     }
   }
 
+  // The rest of a packet that is partly written would follow any keep-alive, and the server would
+  // take the keep-alive for data.
+  const bool partlyWritten = !pending.empty() && pending.size() < packetSize;
   stream.NoteSent();
-  while (open && !worker_.IsStopping() && Waits()) {
+  while (open && !partlyWritten && !worker_.IsStopping() && Waits()) {
     open = receive(kReceivePeriodMs);
     stream.KeepAlive(kKeepAliveMs, kKeepAliveSendMs);
   }
