@@ -14,6 +14,14 @@
  * the thread, and is followed by no callback. Close stops first. One handle belongs to one host
  * thread at a time.
  *
+ * Unloading. Close every handle before the library is unloaded, an upload too after its final
+ * message (an FTP upload may still wait for its location): a handle left open may keep a thread at
+ * work in code that is gone, and the process then crashes. Only two things keep the library loaded,
+ * with their threads running, when the host unloads it without ending them: the login thread, from
+ * TOLVANE_LoginDirSvr until TOLVANE_LogoutDirSvr or TOLVANE_UnInitialize (a first login that fails
+ * ends it sooner), and the command manager, from TOLVANE_MCStartWork or its first command over TCP
+ * until TOLVANE_MCStopWork.
+ *
  * Callbacks. Set them before Start. They run on the object's thread, get their user value back as
  * the last argument, and must not stop or close their own object, which would wait for that very
  * thread. What they are handed lives only for the call and need not be aligned.
