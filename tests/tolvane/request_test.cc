@@ -224,6 +224,14 @@ TEST_F(RequestTest, RepliesWithoutRecordBytesSucceed) {
        },
        Int(1) + Xs(160) + Int(2) + Int(0) + "z",
        {"1:x/160", "9/352", "9/352", "3/4"}},
+      {{6, 96},
+       [&] {
+         TOLVANE_CUOpenOnlineStatusQuery(&handle_, "user", 0);
+         TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
+         TOLVANE_DOWNStartAppInfo(handle_);
+       },
+       Int(0) + Int(3) + Int(0) + "z",
+       {"9/352", "9/352", "9/352", "3/4"}},
       {{2, 98},
        [&] { TOLVANE_MCDownBatchData(0, user_, Recorder::OnSized, &handle_); },
        Field(Int(3) + Word(0) + Word(1), 68) + Field(Word(2) + Word(1), 64) + "b",
@@ -310,6 +318,7 @@ TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
   const auto reminders = [](int kind) {
     return [kind](TOLVANE_HANDLE* h) { TOLVANE_RMOpenRemindInfo(h, kind, nullptr); };
   };
+  const auto online = [](TOLVANE_HANDLE* h) { TOLVANE_CUOpenOnlineStatusQuery(h, "user", 0); };
   const struct {
     Command command;
     std::function<void()> start;
@@ -324,7 +333,11 @@ TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
       {{6, 3}, download(TOLVANE_DEVOpenArmShieldDown), Int(3) + Xs(8)},
       {{6, 21}, download(TOLVANE_DEVOpenMapTabDown), Int(0) + Int(0) + Int(1) + "no archive"},
       {{6, 90}, download(reminders(1)), Int(1) + Xs(300) + kEnd + Word(0) + Word(0)},
+      // More records of no bytes than the reply has bytes.
+      {{6, 90}, download(reminders(5)), Int(21) + kEnd},
+      {{6, 96}, download(online), Int(0) + Int(INT32_MAX) + Int(0) + "z"},
       {{2, 98}, batch, Field(Int(1) + Word(10), 68) + Field(Word(1), 64), true},
+      {{2, 98}, batch, Field(Int(1) + Word(0), 68) + Field(Word(133), 64), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
