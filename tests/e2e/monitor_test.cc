@@ -91,6 +91,24 @@ TEST_P(MonitorTest, FollowsTheFleetThroughANewListAndAServerRestart) {
             "ACC off, Parked (ACC off)(00:10:00), Signal level 4"));
 }
 
+// Counts without the records that they announce, on every try, leave the old list in place.
+TEST_P(MonitorTest, KeepsItsListWhenTheNewOneArrivesDamaged) {
+  constexpr int kMostTries = 10;
+  ASSERT_TRUE(WaitUntil([&] { return Printed("Watching 3 of 3 vehicles"); }));
+  const Command list = GetParam() ? Command{2, 76} : Command{2, 32};
+  server_->Script(list, {.payload = Int(1) + Int(1) + Int(0)}, kMostTries);
+  server_->ChangeFleet(Fleet(3));
+  const std::string kept = "Keeping the old list: cannot load the vehicle list (error 1)";
+  const std::string emptied = "Watching 0 of 0 vehicles";
+  ASSERT_TRUE(WaitUntil([&] { return Printed(kept) || Printed(emptied); }));
+  EXPECT_FALSE(Printed(emptied));
+  EXPECT_TRUE(Printed(kept));
+  EXPECT_TRUE(
+      Shows(Kind::kStates, StateOf(1, 0, kTime),
+            "TRUCK-1 | 2019-09-22 11:40:31 | 43.70 km/h | Nanjing Road, Huangpu, Shanghai | "
+            "ACC on, Signal level 4"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, MonitorTest, testing::Bool(),
                          [](const auto& v7) { return v7.param ? "V7" : "V6"; });
 

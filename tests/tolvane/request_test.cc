@@ -224,6 +224,14 @@ TEST_F(RequestTest, RepliesWithoutRecordBytesSucceed) {
        },
        Int(1) + Xs(160) + Int(2) + Int(0) + "z",
        {"1:x/160", "9/352", "9/352", "3/4"}},
+      {{6, 96},
+       [&] {
+         TOLVANE_CUOpenOnlineStatusQuery(&handle_, "user", 0);
+         TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
+         TOLVANE_DOWNStartAppInfo(handle_);
+       },
+       Int(0) + Int(3) + Int(0) + "z",
+       {"9/352", "9/352", "9/352", "3/4"}},
       {{2, 98},
        [&] { TOLVANE_MCDownBatchData(0, user_, Recorder::OnSized, &handle_); },
        Field(Int(3) + Word(0) + Word(1), 68) + Field(Word(2) + Word(1), 64) + "b",
@@ -290,29 +298,57 @@ TEST_F(RequestTest, EachSettingSendsItsRequestAtOnce) {
   }
 }
 
-// The exchange has succeeded, so the request ends well, and the server is not asked again.
+// A download that cannot hand its reply over has brought nothing: it is asked again, and fails, for
+// the host would take a list that it lacks for an empty one. A setting has been carried out once
+// the server answers, and is not sent again.
 TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
-  TOLVANE_SetRecntCount(2);
+  constexpr int kTries = 2;
+  TOLVANE_SetRecntCount(kTries);
   std::string brokenZip = ZipForm(kFleetCounts, kFleet);
   brokenZip[75] ^= 1;
-  const auto reminders = [](TOLVANE_HANDLE* h) { TOLVANE_RMOpenRemindInfo(h, 1, nullptr); };
-  const std::tuple<Command, std::function<void(TOLVANE_HANDLE*)>, std::string> cases[] = {
-      {{2, 76}, TOLVANE_DEVOpenDevDownEx, ""},
-      {{2, 76}, TOLVANE_DEVOpenDevDownEx, kFleetCounts + kFleet.substr(1)},
-      {{2, 76}, TOLVANE_DEVOpenDevDownEx, Int(1) + Int(-1) + Int(0) + kFleet},
-      {{2, 76}, TOLVANE_DEVOpenDevDownEx, brokenZip},
-      {{2, 76},
-       TOLVANE_DEVOpenDevDownEx,
-       ZipForm(Zeros(12), ZipForm(kFleetCounts, kFleet).substr(12))},
-      {{6, 3}, TOLVANE_DEVOpenArmShieldDown, Int(3) + Xs(8)},
-      {{6, 21}, TOLVANE_DEVOpenMapTabDown, Int(0) + Int(0) + Int(1) + "no archive"},
-      {{6, 90}, reminders, Int(1) + Xs(300) + kEnd + Word(0) + Word(0)},
+  const auto download = [this](std::function<void(TOLVANE_HANDLE*)> open) {
+    return [this, open] {
+      open(&handle_);
+      TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
+      TOLVANE_DOWNStartAppInfo(handle_);
+    };
   };
-  for (const auto& [command, open, reply] : cases) {
-    const size_t asked = server_.Requests(command).size();
-    open(&handle_);
-    EXPECT_EQ(Run(command, reply, 1), Events{"3/4"}) << testing::PrintToString(reply.substr(0, 16));
-    EXPECT_EQ(server_.Requests(command).size(), asked + 1);
+  const auto batch = [this] { TOLVANE_MCDownBatchData(0, user_, Recorder::OnSized, &handle_); };
+  const auto fleet = download(TOLVANE_DEVOpenDevDownEx);
+  const auto reminders = [](int kind) {
+    return [kind](TOLVANE_HANDLE* h) { TOLVANE_RMOpenRemindInfo(h, kind, nullptr); };
+  };
+  const auto online = [](TOLVANE_HANDLE* h) { TOLVANE_CUOpenOnlineStatusQuery(h, "user", 0); };
+  const struct {
+    Command command;
+    std::function<void()> start;
+    std::string reply;
+    bool setting = false;
+  } cases[] = {
+      {{2, 76}, fleet, ""},
+      {{2, 76}, fleet, kFleetCounts + kFleet.substr(1)},
+      {{2, 76}, fleet, Int(1) + Int(-1) + Int(0) + kFleet},
+      {{2, 76}, fleet, brokenZip},
+      {{2, 76}, fleet, ZipForm(Zeros(12), ZipForm(kFleetCounts, kFleet).substr(12))},
+      {{6, 3}, download(TOLVANE_DEVOpenArmShieldDown), Int(3) + Xs(8)},
+      {{6, 21}, download(TOLVANE_DEVOpenMapTabDown), Int(0) + Int(0) + Int(1) + "no archive"},
+      {{6, 90}, download(reminders(1)), Int(1) + Xs(300) + kEnd + Word(0) + Word(0)},
+      // More records of no bytes than the reply has bytes.
+      {{6, 90}, download(reminders(5)), Int(21) + kEnd},
+      {{6, 96}, download(online), Int(0) + Int(INT32_MAX) + Int(0) + "z"},
+      {{2, 98}, batch, Field(Int(1) + Word(10), 68) + Field(Word(1), 64), true},
+      {{2, 98}, batch, Field(Int(1) + Word(0), 68) + Field(Word(133), 64), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const size_t asked = server_.Requests(c.command).size();
+    const int tries = c.setting ? 1 : kTries;
+    server_.Script(c.command, {.payload = c.reply}, tries);
+    c.start();
+    EXPECT_EQ(events_->After(1), Events{c.setting ? "3/4" : "2:1/4"});
+    Finish();
+    EXPECT_EQ(server_.Requests(c.command).size(), asked + tries);
+    server_.ClearScripts();
   }
 }
 

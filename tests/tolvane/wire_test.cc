@@ -50,18 +50,22 @@ TEST(ByteReaderTest, CutsRecordsOfAnySizeThatFitsAndNoneThatDoesNot) {
     int64_t size;
     bool ok;
     size_t left;
+    size_t before = 0;  // bytes read before the records
   } cases[] = {
-      {3, 2, true, 0}, {2, 2, true, 2},   {4, 2, false, 0},  {0, -1, true, 6},
-      {3, 0, true, 6}, {-1, 0, false, 0}, {1, -1, false, 0}, {INT32_MAX, 0, true, 6},
+      {3, 2, true, 0}, {2, 2, true, 2},   {4, 2, false, 0},   {0, -1, true, 6},
+      {3, 0, true, 6}, {-1, 0, false, 0}, {1, -1, false, 0},  {INT32_MAX, 0, false, 0},
+      {6, 0, true, 6}, {7, 0, false, 0},  {6, 0, true, 2, 4}, {7, 0, false, 0, 4},
   };
   for (const auto& c : cases) {
     ByteReader reader(TextBytes(bytes));
+    reader.Take(c.before);
     const RecordList records = reader.Records(c.count, c.size);
     EXPECT_EQ(std::tuple(reader.ok(), reader.rest().size(), records.count),
               std::tuple(c.ok, c.left, c.ok ? c.count : 0))
-        << c.count << " of " << c.size;
+        << c.count << " of " << c.size << " after " << c.before;
     if (c.ok && c.count != 0 && c.size == 0) {
-      EXPECT_EQ(records[c.count - 1].data(), reinterpret_cast<const uint8_t*>(bytes.data()));
+      EXPECT_EQ(records[c.count - 1].data(),
+                reinterpret_cast<const uint8_t*>(bytes.data()) + c.before);
       EXPECT_TRUE(records[c.count - 1].empty());
     }
   }

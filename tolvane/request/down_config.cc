@@ -36,11 +36,9 @@ int CIDownConfig::DoRequest() {
       worker_.IsStopping() ? std::nullopt : AskLoginServer(sentCommand_, sent_, worker_);
   if (!reply) return kErrorExchangeFailed;
   if (reply->result != 0) return reply->result;
-  // The exchange itself has succeeded: asking again would only bring the same reply, and would
-  // repeat a change that the server has already made.
-  if (!Deliver(reply->data()))
-    DebugPrint("CIDownConfig::DoRequest reply unreadable, %d bytes", static_cast<int>(reply->size));
-  return 0;
+  if (Deliver(reply->data())) return 0;
+  DebugPrint("CIDownConfig::DoRequest reply unreadable, %d bytes", static_cast<int>(reply->size));
+  return IsSetting() ? 0 : kErrorExchangeFailed;
 }
 
 bool CIDownConfig::Deliver(ByteView reply) {

@@ -16,8 +16,7 @@ class CIDownConfig : public Job {
   bool StartRequest();
   // Fixes the command and the payload of a run.
   void Prepare();
-  // Hands the contents of a reply to the host. False, with nothing handed over, when it is damaged;
-  // the request has succeeded all the same.
+  // Hands the contents of a reply to the host. False, with nothing handed over, when it is damaged.
   bool Deliver(ByteView reply);
 
   Callback<TOLVANE_NoticeCB> onNotice;
@@ -38,6 +37,11 @@ class CIDownConfig : public Job {
   // nothing reaches the host, to see whether the reader stays ok to the end.
   virtual void OnReply(ByteReader& reply) = 0;
   virtual bool ReportsSuccess() const { return true; }
+  // What a reply that cannot be read means. A setting, which one export makes and starts, has been
+  // carried out by the server once it answers with result 0: sending it again would repeat the
+  // change, so it ends well. A download has brought nothing, and is a failed attempt: the host
+  // would take what is missing from a list as removed.
+  virtual bool IsSetting() const { return false; }
 
   // False during the rehearsal, and once a stop is asked for.
   bool IsDelivering() const { return !rehearsing_ && !worker_.IsStopping(); }

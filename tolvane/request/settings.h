@@ -25,6 +25,7 @@ class SettingRequest final : public CIDownConfig {
       Notify(TOLVANE_REQUEST_RECORD, ByteView());
     }
   }
+  bool IsSetting() const override { return true; }
 };
 
 using CIDownSetDevOliResistance = SettingRequest<Command{6, 54}, Confirmation::kNull>;

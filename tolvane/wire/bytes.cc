@@ -14,7 +14,9 @@ RecordList RecordList::FromHost(const void* first, int count, size_t size) {
 
 RecordList ByteReader::Records(int32_t count, int64_t size) {
   if (count == 0) return {};
-  if (count < 0 || size < 0) Fail();
+  // An empty record costs the reply no byte but the host a call: bounded by the bytes there are, a
+  // damaged count cannot keep the host busy for hours.
+  if (count < 0 || size < 0 || (size == 0 && static_cast<size_t>(count) > size_)) Fail();
   // Records of no bytes take none, and all of them lie where the reader stands.
   const ByteView bytes = Take(count * size);
   return ok_ ? RecordList{bytes, count, static_cast<size_t>(size)} : RecordList{};

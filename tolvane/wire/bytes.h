@@ -63,7 +63,7 @@ struct RecordList {
 // Once a read does not fit, it and all later ones give zeros or nothing, and ok() is false.
 class ByteReader {
  public:
-  explicit ByteReader(ByteView bytes) : rest_(bytes) {}
+  explicit ByteReader(ByteView bytes) : rest_(bytes), size_(bytes.size()) {}
 
   bool ok() const { return ok_; }
   ByteView rest() const { return rest_; }
@@ -87,11 +87,13 @@ class ByteReader {
   T Read() {
     return Padded<T>(Take(sizeof(T)));
   }
-  // Neither does a negative count or size. Records of size 0 are as many as the count, and empty.
+  // Neither does a negative count or size. Records of size 0 are as many as the count, and empty;
+  // more of them than the reader was given bytes in all do not fit either.
   RecordList Records(int32_t count, int64_t size);
 
  private:
   ByteView rest_;
+  size_t size_;  // of all the bytes that the reader was given
   bool ok_ = true;
 };
 
