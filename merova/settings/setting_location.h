@@ -25,9 +25,8 @@ class SettingLocation {
   std::optional<CString> Read(const CString& fallback, int maxLength) const;
   // A null value deletes the key. Non-zero on success.
   int Write(LPCTSTR value) const;
-  // What a later read gives of a value that a write stored, where that read's `fallback` is the
-  // text that an empty value reads as, and a text from a file is cut to `maxLength`.
-  CString ReadBack(const CString& value, const CString& fallback, int maxLength) const;
+  // What a successful write of `value` leaves in the storage, and so what a later run reads.
+  CString Kept(const CString& value) const;
 
  private:
   uint32_t flags_;
