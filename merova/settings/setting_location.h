@@ -25,7 +25,8 @@ class SettingLocation {
   std::optional<CString> Read(const CString& fallback, int maxLength) const;
   // A null value deletes the key. Non-zero on success.
   int Write(LPCTSTR value) const;
-  // What a successful write of `value` leaves in the storage, and so what a later run reads.
+  // The text as a successful write of `value` stores it: a file keeps it on one line. What a
+  // later read of a file gives may be less still (cut, without the blanks around it).
   CString Kept(const CString& value) const;
 
  private:
