@@ -148,8 +148,7 @@ int CVehicleBaseMgr::GetLoginCompanyID() {
   if (CMgrAppInfo::GetInstance()->IsAdmin()) return -1;
   if (int unknown = 0; loginCompanyId_ == unknown) {
     // A parent may be known to the push-to-talk list alone.
-    const int found =
-        fleet_->FindTopCompanyID([this](int groupId) { return FindCompanyGroupByID(groupId); });
+    const int found = fleet_->FindTopCompanyID(*pushToTalk_);
     loginCompanyId_.compare_exchange_strong(unknown, found);
   }
   return loginCompanyId_;

@@ -52,10 +52,10 @@ class CVehicleBaseStore {
   CDevGroup* FindCompany(int groupId) const;
   std::optional<CString> FindGroupName(int id) const;
   std::optional<CString> FindCompanyName(int groupId) const;
-  // The id of the topmost company above the group with the lowest id; 0 without groups. Holds the
-  // group lock while `findCompany` looks up the company of each parent, in this store or in one
-  // whose group lock comes later.
-  int FindTopCompanyID(const std::function<CDevGroup*(int)>& findCompany) const;
+  // The id of the topmost company above the group with the lowest id; 0 without groups. The
+  // company of each parent is looked up here, and where this store has none in `parents`, whose
+  // group lock must come after this one's. Both group locks are held for the whole walk.
+  int FindTopCompanyID(const CVehicleBaseStore& parents) const;
 
   // In ascending id. A limit of 0 or less is none.
   VehicleList ListVehicles() const;

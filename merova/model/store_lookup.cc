@@ -156,8 +156,15 @@ std::optional<CString> CVehicleBaseStore::FindCompanyName(int groupId) const {
   return NameOf(FindCompany(groupId));
 }
 
-int CVehicleBaseStore::FindTopCompanyID(const std::function<CDevGroup*(int)>& findCompany) const {
+int CVehicleBaseStore::FindTopCompanyID(const CVehicleBaseStore& parents) const {
+  // A merge of either list rewrites its groups in place and frees those it drops, so the walk
+  // reads no group of either without that store's lock.
   const CAutoLock guard(&groupLock_);
+  const CAutoLock parentsGuard(&parents.groupLock_);
+  const auto findCompany = [&](int groupId) {
+    const CDevGroup* company = FindCompany(groupId);
+    return company ? company : parents.FindCompany(groupId);
+  };
   int id = 0;
   std::unordered_set<const CDevGroup*> seen;
   const CDevGroup* group = groups_.empty() ? nullptr : groups_.begin()->second;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/paths.h"
-#include "platform/text.h"
 
 namespace merova {
 
@@ -38,15 +37,6 @@ CString IniFile::OneLine(LPCTSTR value) {
   CString line = value;
   for (const LPCTSTR lineBreak : {_T("\r\n"), _T("\r"), _T("\n")}) line.Replace(lineBreak, _T(" "));
   return line;
-}
-
-CString IniFile::ReadBack(LPCTSTR value) {
-  const CString line = OneLine(value);
-  WStringView text = platform::Trimmed(line.view());
-  const bool quoted = text.size() >= 2 && text.front() == text.back() &&
-                      (text.front() == '"' || text.front() == '\'');
-  if (quoted) text = text.substr(1, text.size() - 2);
-  return CString(text);
 }
 
 IniFile AppIniFile(TextArg name) { return IniFile(CString(GetAppPath()) + name); }

@@ -26,9 +26,6 @@ class IniFile {
   // What a write stores of a value: each line break becomes a blank, since what follows it would
   // otherwise be read as further keys and sections.
   static CString OneLine(LPCTSTR value);
-  // What a read gives back of a value once it was written: one line, without the blanks around it,
-  // and without a pair of like quotes that encloses it.
-  static CString ReadBack(LPCTSTR value);
 
  private:
   CString path_;

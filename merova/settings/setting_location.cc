@@ -44,12 +44,10 @@ int SettingLocation::Write(LPCTSTR value) const {
   return IniFile(file_).Write(section_, key_, value);
 }
 
-CString SettingLocation::ReadBack(const CString& value, const CString& fallback,
-                                  int maxLength) const {
+CString SettingLocation::Kept(const CString& value) const {
   // The profile store and the database keep a text as it is.
-  const bool kept = flags_ & (setting_flag::kProfile | setting_flag::kDatabase);
-  const CString text = kept ? value : IniFile::ReadBack(value).Left(maxLength);
-  return text.IsEmpty() ? fallback : text;
+  if (flags_ & (setting_flag::kProfile | setting_flag::kDatabase)) return value;
+  return IniFile::OneLine(value);
 }
 
 }  // namespace merova

@@ -25,9 +25,9 @@ class SettingLocation {
   std::optional<CString> Read(const CString& fallback, int maxLength) const;
   // A null value deletes the key. Non-zero on success.
   int Write(LPCTSTR value) const;
-  // What a later read gives of a value that a write stored, where that read's `fallback` is the
-  // text that an empty value reads as, and a text from a file is cut to `maxLength`.
-  CString ReadBack(const CString& value, const CString& fallback, int maxLength) const;
+  // The text as a successful write of `value` stores it: a file keeps it on one line. What a
+  // later read of a file gives may be less still (cut, without the blanks around it).
+  CString Kept(const CString& value) const;
 
  private:
   uint32_t flags_;

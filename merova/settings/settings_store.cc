@@ -133,12 +133,12 @@ int CConfigHaldenINI::WriteIniStr(int id, LPCTSTR text) {
   const bool deletes =
       !Has(entry->info, kDatabase) && IsDefault(entry->info, entry->defaultText, value);
   const SettingLocation location(entry->info, database_);
-  const CString readBack = ReadBack(*entry, location, value, deletes);
   guard.Release();
 
   const int result = location.Write(deletes ? nullptr : value.GetString());
-  // So that this run reads what the next one will.
-  if (result != 0) UpdateIniStr(id, readBack);
+  // The text as the storage keeps it, so that its lines read alike in this run and the next. A
+  // deleted key keeps the text written, which reads as the default number until the next Init.
+  if (result != 0) UpdateIniStr(id, location.Kept(value));
   return result;
 }
 
@@ -198,17 +198,9 @@ void CConfigHaldenINI::Save(int id, LPCTSTR target) {
   }
   const bool emptyZero = Has(entry.info, kInt) && entry.info.m_nDefault == 0 && value.IsEmpty();
   const bool deletes = emptyZero || IsDefault(entry.info, entry.defaultText, value);
-  const int written =
-      (target ? own.InFile(target) : own).Write(deletes ? nullptr : value.GetString());
-
-  // A value changed in memory only may be more than its storage keeps (a text of several lines in
-  // an INI file). Once it is saved, memory holds what a later run will read.
-  if (target != nullptr || written == 0) return;
-  const CString kept = ReadBack(entry, own, value, deletes);
-  if (kept == value) return;
-  const CAutoLock again(&lock_);
-  Entry* current = Find(m_mapConfig, id);
-  if (current != nullptr && current->revision == entry.revision) SetValue(id, *current, kept);
+  // Memory keeps its value, also where the storage keeps less of it: the host and the privileges
+  // force values with UpdateIniStr, and those stand until the next Init.
+  (target ? own.InFile(target) : own).Write(deletes ? nullptr : value.GetString());
 }
 
 int CConfigHaldenINI::GetConfigInfo(int id, const CConfigInfo*& info) {
@@ -297,13 +289,6 @@ const CConfigInfo* CConfigHaldenINI::FindEither(int id) {
   const Entry* entry = Find(m_mapConfig, id);
   if (entry == nullptr) entry = Find(m_mapConfigEx, id);
   return entry ? &entry->info : nullptr;
-}
-
-CString CConfigHaldenINI::ReadBack(const Entry& entry, const SettingLocation& location,
-                                   const CString& value, bool deleted) {
-  // A missing or empty value reads as the catalogue's text.
-  if (deleted) return entry.defaultText;
-  return location.ReadBack(value, entry.defaultText, TextLength(entry.info));
 }
 
 void CConfigHaldenINI::SetValue(int id, Entry& entry, const CString& value) {

@@ -16,10 +16,6 @@
 #include "merova/settings/settings_database.h"
 #include "merova/settings/static_object.h"
 
-namespace merova {
-class SettingLocation;
-}  // namespace merova
-
 namespace merova::catalogue {
 struct Place;
 struct Row;
@@ -42,13 +38,15 @@ class MEROVA_API CConfigHaldenINI : public CStaticObject<CConfigHaldenINI> {
   CString ReadIniStrEx(int id, int index);
 
   // Non-zero on success. Writing the default deletes the key; in a family, an empty text does.
-  // A read then gives what the next run will read, so a text that a file keeps otherwise (cut, on
-  // one line, without blanks or quotes around it, or empty and so the default) reads as that.
+  // Outside a family a read then gives the text written until the next Init, also where the key
+  // was deleted; a file keeps a line break as a blank, and so does memory.
   int WriteIniInt(int id, int value);
   int WriteIniStr(int id, LPCTSTR text);
   int WriteIniStrEx(int id, int index, LPCTSTR text);
 
-  // Change a setting in memory only, also a read-only one. 0 when there is no such setting.
+  // Change a setting in memory only, also a read-only one. 0 when there is no such setting. The
+  // value stands until the next Init, or the next read of a setting that always reads its storage;
+  // a save does not change it.
   int UpdateIniInt(int id, int value);
   int UpdateIniStr(int id, LPCTSTR text);
 
@@ -127,9 +125,6 @@ class MEROVA_API CConfigHaldenINI : public CStaticObject<CConfigHaldenINI> {
   int LoadInt(int id);
   void Load(int id, int maxLength);
   void Save(int id, LPCTSTR target);
-  // What a read in a later run gives once `value` was stored, or the key deleted.
-  static CString ReadBack(const Entry& entry, const merova::SettingLocation& location,
-                          const CString& value, bool deleted);
 
   // These need `lock_`.
   static Entry* Find(Entries& entries, int id);

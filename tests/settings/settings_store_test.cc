@@ -141,13 +141,26 @@ TEST_F(SettingsStoreTest, WritingTheDefaultDeletesTheKey) {
 
 TEST_F(SettingsStoreTest, TheTextZeroSurvivesARestartButAPortOfZeroDoesNot) {
   EXPECT_TRUE(store_.WriteIniStr(kBackTalkGroupId, _T("0")));
-  // 0 is the port's default number, so the key goes, and what stands in its place is 9015.
   EXPECT_TRUE(store_.WriteIniInt(kSabrelPort, 0));
-  EXPECT_EQ(store_.ReadIniInt(kSabrelPort), 9015);
+  EXPECT_EQ(store_.ReadIniInt(kSabrelPort), 0);
   store_.SaveINIToFile();
   Restart();
   EXPECT_EQ(store_.ReadIniStr(kBackTalkGroupId), _T("0"));
   EXPECT_EQ(store_.ReadIniInt(kSabrelPort), 9015);
+}
+
+TEST_F(SettingsStoreTest, APortOfZeroIsDeletedAndReadsZeroUntilTheNextInit) {
+  const std::pair<int, int> kPorts[] = {{kSabrelPort, 9015}, {kCalvexPort, 6000}};
+  for (const auto& [id, port] : kPorts) {
+    EXPECT_EQ(store_.ReadIniInt(id), port) << id;
+    EXPECT_TRUE(store_.WriteIniInt(id, 7000));
+    EXPECT_TRUE(store_.WriteIniInt(id, 0));
+    EXPECT_EQ(store_.ReadIniInt(id), 0) << id;
+    EXPECT_EQ(store_.ReadIniStr(id), _T("0")) << id;
+  }
+  EXPECT_THAT(test_files::Read(AppFile(_T("app.ini"))), Not(HasSubstr("Port=")));
+  store_.Init();
+  for (const auto& [id, port] : kPorts) EXPECT_EQ(store_.ReadIniInt(id), port) << id;
 }
 
 TEST_F(SettingsStoreTest, ReadOnlySettingsChangeInMemoryOnly) {
@@ -189,51 +202,70 @@ TEST_F(SettingsStoreTest, ATextOfSeveralLinesCannotChangeOtherSettings) {
 
 TEST_F(SettingsStoreTest, ATextOfSeveralLinesReadsAlikeInThisRunAndTheNext) {
   const LPCTSTR lines = _T("a\r\nb\rc\nd");
-  const int ids[] = {kDirectoryServer, kCheckPostQuestion, kServerAddress};
+  const int ids[] = {kDirectoryServer, kCheckPostQuestion};
   std::vector<CString> now;
-  for (const int id : {kDirectoryServer, kCheckPostQuestion}) {
+  for (const int id : ids) {
     EXPECT_TRUE(store_.WriteIniStr(id, lines));
     now.push_back(store_.ReadIniStr(id));
   }
-  Set(kServerAddress, lines);
-  store_.SaveINIToFile();
-  now.push_back(store_.ReadIniStr(kServerAddress));
 
   Restart();
   for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(store_.ReadIniStr(ids[i]), now[i]) << i;
   // The database keeps the line breaks, a file cannot.
-  EXPECT_THAT(now, ElementsAre(_T("a b c d"), lines, _T("a b c d")));
+  EXPECT_THAT(now, ElementsAre(_T("a b c d"), lines));
 }
 
-TEST_F(SettingsStoreTest, WhatIsWrittenReadsAsTheNextRunWillReadIt) {
+// The file keeps a text on one line and cut to its length, and its reader drops the blanks and
+// the quotes around it and takes an empty or missing value for the catalogue's text. Until the
+// next Init the text reads as it was written, its line breaks aside.
+TEST_F(SettingsStoreTest, AWrittenTextReadsAsWrittenUntilTheNextRun) {
   const CString longText(WString(300, 'a'));
   const struct {
     int id;
     CString written;
-    CString read;
-  } cases[] = {
-      {kDirectoryServer, _T(" \tsrv  "), _T("srv")},
-      {kDirectoryServer, _T("\"srv\""), _T("srv")},
-      {kDirectoryServer, _T("' srv '"), _T(" srv ")},
-      {kDirectoryServer, _T("\"srv'"), _T("\"srv'")},
-      {kDirectoryServer, longText, longText.Left(255)},
-      {kBackTalkPort, _T(""), _T("12030")},
-      {kBackTalkPort, _T(" \r\n"), _T("12030")},
-      {kInspectionInterval, _T("10"), _T("")},
-      {kCheckPostQuestion, _T(" \"x\" "), _T(" \"x\" ")},
+    CString now;
+    CString next;
+  } kCases[] = {
+      {kDirectoryServer, _T(" \tsrv  "), _T(" \tsrv  "), _T("srv")},
+      {kDirectoryServer, _T("\"srv\""), _T("\"srv\""), _T("srv")},
+      {kDirectoryServer, _T("' srv '"), _T("' srv '"), _T(" srv ")},
+      {kDirectoryServer, _T("\"srv'"), _T("\"srv'"), _T("\"srv'")},
+      {kDirectoryServer, longText, longText, longText.Left(255)},
+      {kBackTalkPort, _T(""), _T(""), _T("12030")},
+      {kBackTalkPort, _T(" \r\n"), _T("  "), _T("12030")},
+      {kInspectionInterval, _T("10"), _T("10"), _T("")},
+      {kCheckPostQuestion, _T(" \"x\" "), _T(" \"x\" "), _T(" \"x\" ")},
   };
-  for (const auto& [id, written, read] : cases) {
+  for (const auto& [id, written, now, next] : kCases) {
     EXPECT_TRUE(store_.WriteIniStr(id, written));
-    EXPECT_EQ(store_.ReadIniStr(id), read) << Utf8(written);
+    EXPECT_EQ(store_.ReadIniStr(id), now) << Utf8(written);
     Restart();
-    EXPECT_EQ(store_.ReadIniStr(id), read) << Utf8(written);
+    EXPECT_EQ(store_.ReadIniStr(id), next) << Utf8(written);
   }
+}
 
-  Set(kServerAddress, _T(" 'ip' "));
-  store_.SaveINIToFile();
-  EXPECT_EQ(store_.ReadIniStr(kServerAddress), _T("ip"));
-  Restart();
-  EXPECT_EQ(store_.ReadIniStr(kServerAddress), _T("ip"));
+// The host and the privileges force values in memory; a save stores them as the file can keep
+// them, and leaves them.
+TEST_F(SettingsStoreTest, ASaveChangesNoValueInMemory) {
+  const CString longText(WString(300, 'a'));
+  const struct {
+    int id;
+    CString value;
+    CString next;
+  } kCases[] = {
+      {kBackTalkPort, _T(""), _T("12030")},
+      {kServerAddress, _T(" 'ip' "), _T("ip")},
+      {kServerAddress, _T("a\r\nb\rc\nd"), _T("a b c d")},
+      {kDirectoryServer, longText, longText.Left(255)},
+      {kInspectionInterval, _T("10"), _T("")},
+  };
+  for (const auto& [id, value, next] : kCases) {
+    Set(id, value);
+    store_.SaveINIToFile();
+    EXPECT_EQ(store_.ReadIniStr(id), value) << Utf8(value);
+    Restart();
+    EXPECT_EQ(store_.ReadIniStr(id), next) << Utf8(value);
+  }
 }
 
 TEST_F(SettingsStoreTest, AnIndexFillsTheSectionOrTheKey) {
