@@ -299,8 +299,8 @@ TEST_F(RequestTest, EachSettingSendsItsRequestAtOnce) {
 }
 
 // A download that cannot hand its reply over has brought nothing: it is asked again, and fails, for
-// the host would take a list that it lacks for an empty one. A setting has been carried out once
-// the server answers, and is not sent again.
+// the host would take a list that it lacks for an empty one. The batch data, though one export
+// makes and starts it, is such a download: it changes nothing at the server.
 TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
   constexpr int kTries = 2;
   TOLVANE_SetRecntCount(kTries);
@@ -323,7 +323,6 @@ TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
     Command command;
     std::function<void()> start;
     std::string reply;
-    bool setting = false;
   } cases[] = {
       {{2, 76}, fleet, ""},
       {{2, 76}, fleet, kFleetCounts + kFleet.substr(1)},
@@ -336,18 +335,17 @@ TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
       // More records of no bytes than the reply has bytes.
       {{6, 90}, download(reminders(5)), Int(21) + kEnd},
       {{6, 96}, download(online), Int(0) + Int(INT32_MAX) + Int(0) + "z"},
-      {{2, 98}, batch, Field(Int(1) + Word(10), 68) + Field(Word(1), 64), true},
-      {{2, 98}, batch, Field(Int(1) + Word(0), 68) + Field(Word(133), 64), true},
+      {{2, 98}, batch, Field(Int(1) + Word(10), 68) + Field(Word(1), 64)},
+      {{2, 98}, batch, Field(Int(1) + Word(0), 68) + Field(Word(133), 64)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
     const size_t asked = server_.Requests(c.command).size();
-    const int tries = c.setting ? 1 : kTries;
-    server_.Script(c.command, {.payload = c.reply}, tries);
+    server_.Script(c.command, {.payload = c.reply}, kTries);
     c.start();
-    EXPECT_EQ(events_->After(1), Events{c.setting ? "3/4" : "2:1/4"});
+    EXPECT_EQ(events_->After(1), Events{"2:1/4"});
     Finish();
-    EXPECT_EQ(server_.Requests(c.command).size(), asked + tries);
+    EXPECT_EQ(server_.Requests(c.command).size(), asked + kTries);
     server_.ClearScripts();
   }
 }

@@ -151,14 +151,12 @@ class CIDownUserOnline final : public CIDownConfig {
   void OnReply(ByteReader& reply) override;
 };
 
-// Made and started by one export, as the settings are.
 class CIDownBeachData final : public CIDownConfig {
  public:
   CIDownBeachData();
 
  private:
   void OnReply(ByteReader& reply) override;
-  bool IsSetting() const override { return true; }
 };
 
 }  // namespace tolvane
