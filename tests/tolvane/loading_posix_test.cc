@@ -1,4 +1,4 @@
-// Loads and unloads whose outcome depends on the Linux loader.
+// Loads and unloads whose outcome depends on the Linux loader and on the thread keys of POSIX.
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -62,6 +62,14 @@ const void* AddressIn(HMODULE module) {
 
 bool Runs(pid_t thread) {
   return access(("/proc/self/task/" + std::to_string(thread)).c_str(), F_OK) == 0;
+}
+
+// How many more thread keys the process could make.
+int FreeThreadKeys() {
+  std::vector<pthread_key_t> keys;
+  for (pthread_key_t key{}; pthread_key_create(&key, nullptr) == 0;) keys.push_back(key);
+  for (const pthread_key_t key : keys) pthread_key_delete(key);
+  return static_cast<int>(keys.size());
 }
 
 // The key that the next creation would make, which is the lowest free one.
@@ -146,6 +154,52 @@ TEST(LoadingTest, ALogoutInAPluginsDestructorLetsTheUnloadReturn) {
     EXPECT_EQ(server.Requests(kLogout).size(), logouts);
     FreeLibrary(library);
     EXPECT_FALSE(IsLoaded(inside));
+  }
+}
+
+// The process has as many keys after each kind of run as before it, however often it is repeated.
+TEST(LoadingTest, LoadsAndUnloadsLeaveTheProcessAllItsThreadKeys) {
+  constexpr int kRounds = 3;
+  const struct {
+    const char* name;
+    bool logIn;
+    std::optional<standin::Answer> reply;  // none: the server's own
+    int message;
+    bool logOut;
+  } cases[] = {
+      {"no login", false, std::nullopt, 0, false},
+      {"login and logout", true, std::nullopt, TOLVANE_LOGIN_OK, true},
+      {"login that has ended by itself", true, standin::Answer{.result = standin::kUnknownUser},
+       TOLVANE_LOGIN_REFUSED_1, false},
+  };
+  const int before = FreeThreadKeys();
+  ASSERT_GT(before, 0);
+  for (const auto& [name, logIn, reply, message, logOut] : cases) {
+    SCOPED_TRACE(name);
+    standin::Server server;
+    for (int round = 0; round < kRounds; ++round) {
+      const HMODULE library = Load("libtolvane");
+      ASSERT_NE(library, nullptr);
+      const void* inside = AddressIn(library);
+      if (logIn) {
+        if (reply) server.Script(kLogin, *reply);
+        lastMessage = -1;
+        Find<decltype(TOLVANE_Initialize)>(library, "TOLVANE_Initialize")(0);
+        Find<decltype(TOLVANE_RegLoginMsg)>(library, "TOLVANE_RegLoginMsg")(nullptr, NoteMessage);
+        Find<decltype(TOLVANE_LoginDirSvr)>(library, "TOLVANE_LoginDirSvr")(
+            "127.0.0.1", server.port(), "", "dispatcher", "", 0);
+        ASSERT_TRUE(WaitUntil([&] { return lastMessage == message; }));
+        // Also a thread that ends by itself, so that the last unload is the test's own.
+        ASSERT_TRUE(logOut || WaitUntil([] { return !Runs(loginThread); }));
+      }
+      if (logOut) {
+        Find<decltype(TOLVANE_LogoutDirSvr)>(library, "TOLVANE_LogoutDirSvr")();
+        Find<decltype(TOLVANE_UnInitialize)>(library, "TOLVANE_UnInitialize")();
+      }
+      FreeLibrary(library);
+      ASSERT_FALSE(IsLoaded(inside));
+    }
+    EXPECT_EQ(FreeThreadKeys(), before);
   }
 }
 
