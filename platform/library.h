@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <utility>
 
 #include "platform/win32.h"
 
@@ -25,7 +26,9 @@ class LibraryPin {
     module_ = module;
   }
   ~LibraryPin() {
-    if (HMODULE module = module_.exchange(nullptr)) FreeLibrary(module);
+    HMODULE module = module_.exchange(nullptr);
+    if (module == nullptr) module = std::exchange(heldForStop_, nullptr);
+    if (module != nullptr) FreeLibrary(module);
   }
   LibraryPin(const LibraryPin&) = delete;
   LibraryPin& operator=(const LibraryPin&) = delete;
@@ -33,17 +36,33 @@ class LibraryPin {
   // Keeps the library for the rest of the process. For a pin that ends in one of the library's
   // static destructors, which must not unload the code that is running them. False when the pin had
   // already let the library go.
-  bool Abandon() { return module_.exchange(nullptr) != nullptr; }
+  bool Abandon() {
+    const bool held = std::exchange(heldForStop_, nullptr) != nullptr;
+    return module_.exchange(nullptr) != nullptr || held;
+  }
+
+  // For the owner, before it stops the thread that the pin keeps and waits for it. True when that
+  // thread is to end as usual: EndThread returns to it, and the library stays until the destructor.
+  // False when the thread has taken the library along into EndThread: it has left the library's
+  // code, and may need the loader's lock to end, which the owner may hold, so it must not be
+  // waited for.
+  bool HoldForStop() {
+    if (HMODULE module = module_.exchange(nullptr)) heldForStop_ = module;
+    return heldForStop_ != nullptr;
+  }
 
   // The last call of the thread that the pin keeps: ends it, and lets the library go once it has
   // left the library's code, so that an unload may then run, on this very thread if the host has
-  // unloaded already. Returns, to a thread that is to end as usual, only once the pin is abandoned.
+  // unloaded already. Returns, to a thread that is to end as usual, once the owner holds the pin
+  // for a stop or has abandoned it.
   void EndThread() {
     if (HMODULE module = module_.exchange(nullptr)) FreeLibraryAndExitThread(module, 0);
   }
 
  private:
+  // The pin's reference, until the owner, the thread or an abandon takes it.
   std::atomic<HMODULE> module_ = nullptr;
+  HMODULE heldForStop_ = nullptr;  // the owner's
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 
 #include "platform/posix/native_path.h"
 
@@ -13,17 +15,41 @@ namespace {
 
 // A thread cannot unload its library by a call of its own, which would return into code that is
 // gone. The C library runs the destructor of a thread's key once the thread has left its frames, so
-// the destructor is dlclose itself: its result goes unread. One key is left behind for each load of
-// the library that does this.
-pthread_key_t ClosingKey() {
-  static const pthread_key_t key = [] {
-    pthread_key_t made{};
-    pthread_key_create(&made,
-                       reinterpret_cast<void (*)(void*)>(reinterpret_cast<void (*)()>(&dlclose)));
-    return made;
-  }();
-  return key;
-}
+// the destructor is dlclose itself: its result goes unread.
+//
+// The key is made for the first thread that ends so, and deleted with the library whose copy of
+// this file made it, since a key left behind by every load would soon use up the process's keys.
+// That delete may run inside this very key's destructor, when its dlclose unloads the library: the
+// C library takes a thread's value out of its slot before it calls the destructor, and checks that
+// the key still exists before each call, so the delete is safe there.
+class ClosingKey {
+ public:
+  constexpr ClosingKey() = default;
+  // Under the lock, since the unload may run on another thread than the one that made the key.
+  ~ClosingKey() {
+    const std::lock_guard guard(mutex_);
+    if (made_) pthread_key_delete(key_);
+  }
+  ClosingKey(const ClosingKey&) = delete;
+  ClosingKey& operator=(const ClosingKey&) = delete;
+
+  // None while the process has no key left, which the next call tries again.
+  std::optional<pthread_key_t> Get() {
+    const std::lock_guard guard(mutex_);
+    if (!made_) {
+      made_ = pthread_key_create(&key_, reinterpret_cast<void (*)(void*)>(
+                                            reinterpret_cast<void (*)()>(&dlclose))) == 0;
+    }
+    return made_ ? std::optional(key_) : std::nullopt;
+  }
+
+ private:
+  std::mutex mutex_;
+  pthread_key_t key_{};
+  bool made_ = false;
+};
+
+constinit ClosingKey closingKey;
 
 }  // namespace
 
@@ -68,6 +94,8 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
 BOOL FreeLibrary(HMODULE module) { return module != nullptr && dlclose(module) == 0; }
 
 void FreeLibraryAndExitThread(HMODULE module, DWORD exitCode) {
-  if (module != nullptr) pthread_setspecific(ClosingKey(), module);
+  // Without a key the thread keeps its reference: the library stays for the rest of the process.
+  const auto key = module != nullptr ? closingKey.Get() : std::nullopt;
+  if (key) pthread_setspecific(*key, module);
   pthread_exit(reinterpret_cast<void*>(static_cast<uintptr_t>(exitCode)));
 }

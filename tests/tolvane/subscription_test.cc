@@ -1,5 +1,7 @@
+#include <atomic>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/clock.h"
 #include "standins/pelvarin/control.h"
@@ -129,6 +131,29 @@ TEST_F(SubscriptionTest, AnAlarmStartThatTheLibraryRefusesIsNotAStart) {
   EXPECT_EQ(TOLVANE_VAStopVAChan(handle_), 0);
   EXPECT_EQ(Calls(PELVARIN_ALARMS, {"StartWork", "StopWork"}),
             (Events{"StartWork", "StartWork", "StopWork"}));
+}
+
+// Each start that the library took has its one stop, before the next start, though two threads
+// start and stop the same subscription.
+TEST_F(SubscriptionTest, AlarmStartsAndStopsFromTwoThreadsReachTheLibraryInTurn) {
+  constexpr int kRounds = 25;
+  TOLVANE_VAOpenVehiAlarm(&handle_);
+  std::atomic<size_t> started = 0;
+  const auto startAndStop = [&] {
+    for (int round = 0; round < kRounds; ++round) {
+      started += TOLVANE_VAStartVAChan(handle_) == 0 ? 1 : 0;
+      TOLVANE_VAStopVAChan(handle_);
+    }
+  };
+  std::thread other(startAndStop);
+  startAndStop();
+  other.join();
+
+  const Events calls = Calls(PELVARIN_ALARMS, {"StartWork", "StopWork"});
+  ASSERT_EQ(calls.size(), 2 * started);
+  for (size_t index = 0; index < calls.size(); ++index) {
+    EXPECT_EQ(calls[index], index % 2 == 0 ? "StartWork" : "StopWork") << index;
+  }
 }
 
 TEST_F(SubscriptionTest, AStateListThatGetsNoArrayIsOfferedAgain) {

@@ -90,6 +90,10 @@ bool CIDirLogin::LoginDirSvr(const HostAndPort& directory, Credentials credentia
 }
 
 void CIDirLogin::LogoutDirSvr() {
+  // A thread that has ended by itself took the pin along, and needs the loader's lock to end, which
+  // the host may hold here when it logs out from a library destructor. It is past our code then, so
+  // it goes unwaited; any other thread returns as usual once it is stopped.
+  if (IsStarted() && !pin_->HoldForStop()) worker_.AbandonThread();
   Stop();
   MarkLoggedOut();
   sock_.CloseSock();
@@ -127,7 +131,9 @@ LoginRequest CIDirLogin::MakeLoginRequest(const Credentials& credentials) const 
 
 void CIDirLogin::Run() {
   LoginProcess();
-  // Also after a login that has ended by itself, so that the host may unload the library.
+  // A login that has ended by itself ends the thread here and lets the library go, so that the host
+  // may unload it without a logout. After a stop this returns, since the logout that waits for the
+  // thread has held the pin for itself.
   pin_->EndThread();
 }
 

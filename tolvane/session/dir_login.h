@@ -83,7 +83,8 @@ class CIDirLogin final : private Job {
   static inline std::atomic<int> dispatch_ = 0;
   std::atomic<uint16_t> sequence_ = 0;
   std::atomic<bool> abandoned_ = false;
-  // Made for each thread, which takes it along when it ends.
+  // Made for each thread. One that ends by itself takes it along; else the logout drops it once the
+  // thread has returned.
   std::optional<platform::LibraryPin> pin_;
 
   // The thread's own while it runs.

@@ -106,6 +106,7 @@ void CIVAVehiAlarm::SetAlarmDevices(const void* devices, int count) {
 }
 
 int CIVAVehiAlarm::StartWorking() {
+  const CAutoLock guard(&lock_);
   if (working_) return 1;
   const int result = StartWork();
   working_ = result == 0;
@@ -113,6 +114,7 @@ int CIVAVehiAlarm::StartWorking() {
 }
 
 int CIVAVehiAlarm::StopWorking() {
+  const CAutoLock guard(&lock_);
   if (!std::exchange(working_, false)) return 1;
   return StopWork();
 }

@@ -61,7 +61,8 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   bool changed_ = true;  // until the library has taken the list
 };
 
-// Alarms. The host starts, stops and closes it from one thread at a time.
+// Alarms. Starts and stops are safe from any thread; the host sets the callback before it starts
+// the work, and closes it from one thread.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}
@@ -79,6 +80,8 @@ class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  private:
   void OnData(const void* record, int length) override;
 
+  // Held through the library's start and stop, so that its work and the flag agree.
+  CMutexLock lock_;
   bool working_ = false;  // from a start that the library took to the next stop
 };
 
