@@ -217,54 +217,44 @@ TEST_F(SettingsStoreTest, ATextOfSeveralLinesReadsAlikeInThisRunAndTheNext) {
 
 // The file keeps a text on one line and cut to its length, and its reader drops the blanks and
 // the quotes around it and takes an empty or missing value for the catalogue's text. Until the
-// next Init the text reads as it was written, its line breaks aside.
-TEST_F(SettingsStoreTest, AWrittenTextReadsAsWrittenUntilTheNextRun) {
+// next Init the text reads as it was written, its line breaks aside. The host and the privileges
+// force values in memory, and a save stores them as the file can keep them and leaves them.
+TEST_F(SettingsStoreTest, ATextReadsAsItWasWrittenOrSetUntilTheNextRun) {
+  enum class Given { kWritten, kSetAndSaved };
+  using enum Given;
   const CString longText(WString(300, 'a'));
   const struct {
+    Given given;
     int id;
-    CString written;
+    CString text;
     CString now;
     CString next;
   } kCases[] = {
-      {kDirectoryServer, _T(" \tsrv  "), _T(" \tsrv  "), _T("srv")},
-      {kDirectoryServer, _T("\"srv\""), _T("\"srv\""), _T("srv")},
-      {kDirectoryServer, _T("' srv '"), _T("' srv '"), _T(" srv ")},
-      {kDirectoryServer, _T("\"srv'"), _T("\"srv'"), _T("\"srv'")},
-      {kDirectoryServer, longText, longText, longText.Left(255)},
-      {kBackTalkPort, _T(""), _T(""), _T("12030")},
-      {kBackTalkPort, _T(" \r\n"), _T("  "), _T("12030")},
-      {kInspectionInterval, _T("10"), _T("10"), _T("")},
-      {kCheckPostQuestion, _T(" \"x\" "), _T(" \"x\" "), _T(" \"x\" ")},
+      {kWritten, kDirectoryServer, _T(" \tsrv  "), _T(" \tsrv  "), _T("srv")},
+      {kWritten, kDirectoryServer, _T("\"srv\""), _T("\"srv\""), _T("srv")},
+      {kWritten, kDirectoryServer, _T("' srv '"), _T("' srv '"), _T(" srv ")},
+      {kWritten, kDirectoryServer, _T("\"srv'"), _T("\"srv'"), _T("\"srv'")},
+      {kWritten, kDirectoryServer, longText, longText, longText.Left(255)},
+      {kWritten, kBackTalkPort, _T(""), _T(""), _T("12030")},
+      {kWritten, kBackTalkPort, _T(" \r\n"), _T("  "), _T("12030")},
+      {kWritten, kInspectionInterval, _T("10"), _T("10"), _T("")},
+      {kWritten, kCheckPostQuestion, _T(" \"x\" "), _T(" \"x\" "), _T(" \"x\" ")},
+      {kSetAndSaved, kBackTalkPort, _T(""), _T(""), _T("12030")},
+      {kSetAndSaved, kServerAddress, _T(" 'ip' "), _T(" 'ip' "), _T("ip")},
+      {kSetAndSaved, kServerAddress, _T("a\r\nb\rc\nd"), _T("a\r\nb\rc\nd"), _T("a b c d")},
+      {kSetAndSaved, kDirectoryServer, longText, longText, longText.Left(255)},
+      {kSetAndSaved, kInspectionInterval, _T("10"), _T("10"), _T("")},
   };
-  for (const auto& [id, written, now, next] : kCases) {
-    EXPECT_TRUE(store_.WriteIniStr(id, written));
-    EXPECT_EQ(store_.ReadIniStr(id), now) << Utf8(written);
+  for (const auto& [given, id, text, now, next] : kCases) {
+    if (given == kWritten) {
+      EXPECT_TRUE(store_.WriteIniStr(id, text));
+    } else {
+      Set(id, text);
+      store_.SaveINIToFile();
+    }
+    EXPECT_EQ(store_.ReadIniStr(id), now) << Utf8(text);
     Restart();
-    EXPECT_EQ(store_.ReadIniStr(id), next) << Utf8(written);
-  }
-}
-
-// The host and the privileges force values in memory; a save stores them as the file can keep
-// them, and leaves them.
-TEST_F(SettingsStoreTest, ASaveChangesNoValueInMemory) {
-  const CString longText(WString(300, 'a'));
-  const struct {
-    int id;
-    CString value;
-    CString next;
-  } kCases[] = {
-      {kBackTalkPort, _T(""), _T("12030")},
-      {kServerAddress, _T(" 'ip' "), _T("ip")},
-      {kServerAddress, _T("a\r\nb\rc\nd"), _T("a b c d")},
-      {kDirectoryServer, longText, longText.Left(255)},
-      {kInspectionInterval, _T("10"), _T("")},
-  };
-  for (const auto& [id, value, next] : kCases) {
-    Set(id, value);
-    store_.SaveINIToFile();
-    EXPECT_EQ(store_.ReadIniStr(id), value) << Utf8(value);
-    Restart();
-    EXPECT_EQ(store_.ReadIniStr(id), next) << Utf8(value);
+    EXPECT_EQ(store_.ReadIniStr(id), next) << Utf8(text);
   }
 }
 
