@@ -25,18 +25,22 @@ namespace {
 class ClosingKey {
  public:
   constexpr ClosingKey() = default;
-  // Under the lock, since the unload may run on another thread than the one that made the key.
+  // Under the lock, since the unload may run on another thread than the one that made the key. A
+  // deleted key may soon be another's, so none is handed out after this.
   ~ClosingKey() {
     const std::lock_guard guard(mutex_);
     if (made_) pthread_key_delete(key_);
+    made_ = false;
+    gone_ = true;
   }
   ClosingKey(const ClosingKey&) = delete;
   ClosingKey& operator=(const ClosingKey&) = delete;
 
-  // None while the process has no key left, which the next call tries again.
+  // None while the process has no key left, which the next call tries again, and once the key is
+  // deleted.
   std::optional<pthread_key_t> Get() {
     const std::lock_guard guard(mutex_);
-    if (!made_) {
+    if (!made_ && !gone_) {
       made_ = pthread_key_create(&key_, reinterpret_cast<void (*)(void*)>(
                                             reinterpret_cast<void (*)()>(&dlclose))) == 0;
     }
@@ -47,6 +51,7 @@ class ClosingKey {
   std::mutex mutex_;
   pthread_key_t key_{};
   bool made_ = false;
+  bool gone_ = false;
 };
 
 constinit ClosingKey closingKey;

@@ -61,8 +61,9 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   bool changed_ = true;  // until the library has taken the list
 };
 
-// Alarms. Starts and stops are safe from any thread; the host sets the callback before it starts
-// the work, and closes it from one thread.
+// Alarms. Starts and stops are safe from several host threads, but not from its own callback: a
+// stop waits for the callback under the lock that a start takes. The host sets the callback before
+// it starts the work, and closes it from one thread.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}
