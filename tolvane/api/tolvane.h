@@ -20,7 +20,8 @@
  * with their threads running, when the host unloads it without ending them: the login thread, from
  * TOLVANE_LoginDirSvr until TOLVANE_LogoutDirSvr or TOLVANE_UnInitialize (a first login that fails
  * ends it sooner), and the command manager, from TOLVANE_MCStartWork or its first command over TCP
- * until TOLVANE_MCStopWork.
+ * until TOLVANE_MCStopWork. On Windows, do not log out from a library destructor: a logout waits
+ * for the login thread, and no thread can end while the loader holds its lock.
  *
  * Callbacks. Set them before Start. They run on the object's thread, get their user value back as
  * the last argument, and must not stop or close their own object, which would wait for that very
