@@ -82,7 +82,8 @@ bool Link::Fill(size_t count, uint32_t milliseconds) {
   uint8_t buffer[kReadSize];
   for (const Deadline deadline(milliseconds); unread_.size() < count;) {
     if (worker_->IsStopping()) return false;
-    const int got = socket_.Receive(buffer);
+    const size_t missing = std::min(count - unread_.size(), sizeof buffer);
+    const int got = socket_.Receive(std::span(buffer, missing));
     if (got == Socket::kBroken) return false;
     if (got > 0) {
       unread_.append(reinterpret_cast<const char*>(buffer), got);

@@ -39,7 +39,8 @@ class Link {
 
   bool Connect(const Peer& peer);
   bool SendAll(std::string_view bytes);
-  // Until `count` bytes are unread, or the time is over.
+  // Until `count` bytes are unread, or the time is over. It takes no byte beyond them: a push may
+  // come right behind the reply, and only Receive, which hands on what it reads, may take it.
   bool Fill(size_t count, uint32_t milliseconds);
   bool ReadReply();
   void HandPackets(const PacketHandler& handle);

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "standins/pelvarin/control.h"
+#include "standins/pelvarin/protocol.h"
 #include "tests/tolvane/tolvane_fixture.h"
 
 namespace {
@@ -74,6 +75,21 @@ TEST_F(SubscriptionTest, AlarmsComeWithTheEventNoticesAndSurviveANewLogin) {
   LogIn();
   TOLVANE_VASetAlarmDevice(handle_, nullptr, -1);
   EXPECT_TRUE(WaitUntil([&] { return server_.Subscribed(Kind::kAlarms) == Events{}; }));
+}
+
+// What the server sends right behind its reply to the subscription reaches the host, though
+// nothing follows it: a busy library reads the two at once.
+TEST_F(SubscriptionTest, AnAlarmThatArrivesWithTheSubscriptionReplyIsHandedOn) {
+  server_.Script({kSubscribeMain, kSubscribeSub},
+                 {.stream = Packet(kPushPacket, Field(Xs(31), 748))});
+  TOLVANE_VAOpenVehiAlarm(&handle_);
+  TOLVANE_VASetAlarmInfoCB(handle_, user_,
+                           [](const _GPSVehicleAlarm*, int length, void* user) TOLVANE_CALL {
+                             static_cast<Recorder*>(user)->Add(std::to_string(length));
+                           });
+  TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
+  EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
+  EXPECT_EQ(events_->After(1), (Events{"748"}));
 }
 
 TEST_F(SubscriptionTest, EachStartOfWorkHasOneStopAndACloseAfterAStopOnlyCloses) {
