@@ -173,7 +173,12 @@ std::optional<std::vector<std::string>> Server::Subscribed(Subscription subscrip
 std::shared_ptr<const Answer> Server::Decide(const Request& request) {
   const std::lock_guard lock(mutex_);
   auto& kept = requests_[request.command];
-  kept.push_back(request);
+  // A client resubscribes whenever its list changes, a list of 100,000 devices is 3.6 MB, and the
+  // subscriber holds its own while it lasts: of a subscription only the kind is kept.
+  kept.push_back(request.command != kSubscribe
+                     ? request
+                     : Request{request.command, request.sequence, request.session, request.header,
+                               request.payload.substr(0, sizeof(Subscription))});
   if (kept.size() > kKeptRequests) kept.pop_front();
 
   auto& script = scripts_[request.command];

@@ -42,7 +42,7 @@ class Server {
   // A state of every vehicle, and every other step an alarm of one.
   void PushRound(int step);
 
-  // The latest hundred, oldest first.
+  // The latest hundred, oldest first. A subscription comes without its list: see Subscribed.
   std::vector<Request> Requests(Command command) const;
   // How many stream packets of this type have arrived.
   int PacketCount(int type) const;
