@@ -16,6 +16,17 @@ class SubscriptionTest : public LoggedInTest {
  protected:
   SubscriptionTest() { PELVARIN_ForgetCalls(); }
 
+  // Each alarm that reaches the host is recorded by its length.
+  void StartAlarmsOfOneDevice() {
+    TOLVANE_VAOpenVehiAlarm(&handle_);
+    TOLVANE_VASetAlarmInfoCB(handle_, user_,
+                             [](const _GPSVehicleAlarm*, int length, void* user) TOLVANE_CALL {
+                               static_cast<Recorder*>(user)->Add(std::to_string(length));
+                             });
+    TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
+    EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
+  }
+
   // The calls to the subscription library for subscriptions of `type` that are among `wanted`,
   // oldest first.
   static Events Calls(int type, const std::set<std::string>& wanted) {
@@ -60,13 +71,7 @@ TEST_F(SubscriptionTest, StatesComeForTheListedDevicesByTheirLength) {
 }
 
 TEST_F(SubscriptionTest, AlarmsComeWithTheEventNoticesAndSurviveANewLogin) {
-  TOLVANE_VAOpenVehiAlarm(&handle_);
-  TOLVANE_VASetAlarmInfoCB(handle_, user_,
-                           [](const _GPSVehicleAlarm*, int length, void* user) TOLVANE_CALL {
-                             static_cast<Recorder*>(user)->Add(std::to_string(length));
-                           });
-  TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
-  EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
+  StartAlarmsOfOneDevice();
   ASSERT_TRUE(WaitUntil([&] { return server_.Subscribed(Kind::kAlarms).has_value(); }));
   EXPECT_EQ(server_.Subscribed(Kind::kAlarms), (Events{Xs(31), "@@NOTIFY_EVENT@@"}));
   for (const size_t size : {747, 748, 800}) server_.Push(Kind::kAlarms, Field(Xs(31), size));
@@ -82,13 +87,7 @@ TEST_F(SubscriptionTest, AlarmsComeWithTheEventNoticesAndSurviveANewLogin) {
 TEST_F(SubscriptionTest, AnAlarmThatArrivesWithTheSubscriptionReplyIsHandedOn) {
   server_.Script({kSubscribeMain, kSubscribeSub},
                  {.stream = Packet(kPushPacket, Field(Xs(31), 748))});
-  TOLVANE_VAOpenVehiAlarm(&handle_);
-  TOLVANE_VASetAlarmInfoCB(handle_, user_,
-                           [](const _GPSVehicleAlarm*, int length, void* user) TOLVANE_CALL {
-                             static_cast<Recorder*>(user)->Add(std::to_string(length));
-                           });
-  TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
-  EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
+  StartAlarmsOfOneDevice();
   EXPECT_EQ(events_->After(1), (Events{"748"}));
 }
 
