@@ -6,9 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,6 +14,7 @@
 #include "platform/library.h"
 #include "standins/server/server.h"
 #include "tests/support/files.h"
+#include "tests/support/hang_limit.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/wide.h"
 #include "tolvane/api/tolvane.h"
@@ -27,8 +25,7 @@ using namespace std::literals;
 
 constexpr standin::Command kLogin{1, 1};
 constexpr standin::Command kLogout{1, 3};
-// Real time, for what would otherwise wait for good.
-constexpr auto kHangLimit = 20s;
+constexpr auto kHangLimit = hang_limit::kLimit;
 constexpr auto kSettleLimit = 2s;
 
 // A login may outlast its test.
@@ -82,14 +79,7 @@ pthread_key_t FirstFreeKey() {
 
 // A hang would keep the loader's lock for good, so that the program could not even end.
 void UnloadOrEnd(HMODULE module) {
-  auto unloaded = std::async(std::launch::async, [module] { return FreeLibrary(module); });
-  if (unloaded.wait_for(kHangLimit) == std::future_status::ready) {
-    EXPECT_TRUE(unloaded.get());
-    return;
-  }
-  ADD_FAILURE() << "the unload does not return";
-  std::fflush(nullptr);
-  std::_Exit(EXIT_FAILURE);
+  EXPECT_TRUE(hang_limit::ReturnsOrEnd("the unload", [module] { return FreeLibrary(module); }));
 }
 
 template <class Done>

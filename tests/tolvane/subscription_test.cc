@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "standins/pelvarin/control.h"
 #include "standins/pelvarin/protocol.h"
+#include "tests/support/hang_limit.h"
 #include "tests/tolvane/tolvane_fixture.h"
 
 namespace {
@@ -169,6 +170,34 @@ TEST_F(SubscriptionTest, AlarmStartsAndStopsFromTwoThreadsReachTheLibraryInTurn)
   for (size_t index = 0; index < calls.size(); ++index) {
     EXPECT_EQ(calls[index], index % 2 == 0 ? "StartWork" : "StopWork") << index;
   }
+}
+
+// A callback may start its own subscription while a host thread stops it: the start gives 1 at
+// once, without the library, and the stop that waits for the callback ends.
+TEST_F(SubscriptionTest, AnAlarmCallbackThatStartsItsOwnSubscriptionDuringAStopLetsTheStopEnd) {
+  struct Context {
+    TOLVANE_HANDLE handle = nullptr;
+    std::atomic<bool> arrived = false;
+    std::atomic<int> started = -1;
+  } context;
+  TOLVANE_VAOpenVehiAlarm(&handle_);
+  context.handle = handle_;
+  TOLVANE_VASetAlarmInfoCB(
+      handle_, &context, [](const _GPSVehicleAlarm*, int, void* user) TOLVANE_CALL {
+        auto& self = *static_cast<Context*>(user);
+        if (self.arrived.exchange(true)) return;
+        WaitUntil([] { return !Calls(PELVARIN_ALARMS, {"StopWork"}).empty(); });
+        self.started = TOLVANE_VAStartVAChan(self.handle);
+      });
+  TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
+  ASSERT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
+  ASSERT_TRUE(WaitUntil([&] { return server_.Subscribed(Kind::kAlarms).has_value(); }));
+  server_.Push(Kind::kAlarms, Field(Xs(31), 748));
+  ASSERT_TRUE(WaitUntil([&] { return context.arrived.load(); }));
+
+  EXPECT_EQ(hang_limit::ReturnsOrEnd("the stop", [&] { return TOLVANE_VAStopVAChan(handle_); }), 0);
+  EXPECT_EQ(context.started, 1);
+  EXPECT_EQ(Calls(PELVARIN_ALARMS, {"StartWork", "StopWork"}), (Events{"StartWork", "StopWork"}));
 }
 
 TEST_F(SubscriptionTest, AStateListThatGetsNoArrayIsOfferedAgain) {

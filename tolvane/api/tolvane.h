@@ -163,6 +163,10 @@ TOLVANE_EXPORT TOLVANE_VAOpenVehiAlarm(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_VASetAlarmDevice(TOLVANE_HANDLE handle, const void* devices, int count);
 TOLVANE_EXPORT TOLVANE_VASetAlarmInfoCB(TOLVANE_HANDLE handle, void* user,
                                         TOLVANE_AlarmCB callback);
+/* The subscription library's result. While the work runs, or while another thread starts or stops
+ * it, 1 at once without asking the library; so also from the handle's own callback during a stop.
+ * Starts and stops may come from several threads: a stop waits for a start under way, and a close
+ * for a start or a stop. */
 TOLVANE_EXPORT TOLVANE_VAStartVAChan(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_VAStopVAChan(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_VACloseVehiAlarm(TOLVANE_HANDLE handle);

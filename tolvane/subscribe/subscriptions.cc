@@ -106,17 +106,34 @@ void CIVAVehiAlarm::SetAlarmDevices(const void* devices, int count) {
 }
 
 int CIVAVehiAlarm::StartWorking() {
-  const CAutoLock guard(&lock_);
-  if (working_) return 1;
+  {
+    const std::lock_guard guard(mutex_);
+    if (work_ != Work::kIdle) return 1;
+    work_ = Work::kStarting;
+  }
   const int result = StartWork();
-  working_ = result == 0;
+  Become(result == 0 ? Work::kWorking : Work::kIdle);
   return result;
 }
 
-int CIVAVehiAlarm::StopWorking() {
-  const CAutoLock guard(&lock_);
-  if (!std::exchange(working_, false)) return 1;
-  return StopWork();
+int CIVAVehiAlarm::EndWork(Work until) {
+  {
+    std::unique_lock guard(mutex_);
+    changed_.wait(guard, [&] { return work_ != Work::kStarting && work_ != until; });
+    if (work_ != Work::kWorking) return 1;
+    work_ = Work::kStopping;
+  }
+  const int result = StopWork();
+  Become(Work::kIdle);
+  return result;
+}
+
+void CIVAVehiAlarm::Become(Work work) {
+  {
+    const std::lock_guard guard(mutex_);
+    work_ = work;
+  }
+  changed_.notify_all();
 }
 
 void CIVAVehiAlarm::OnData(const void* record, int length) {

@@ -2,7 +2,9 @@
 // library's thread and go to the host uncopied, with no lock held.
 #pragma once
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 
 #include "outside/pelvarin.h"
 #include "records/wire.h"
@@ -61,29 +63,36 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   bool changed_ = true;  // until the library has taken the list
 };
 
-// Alarms. Starts and stops are safe from several host threads, but not from its own callback: a
-// stop waits for the callback under the lock that a start takes. The host sets the callback before
-// it starts the work, and closes it from one thread.
+// Alarms. Starts, stops and a close are safe from several host threads, and a start also from its
+// own callback. No lock is held while the library starts or stops, because a stop waits for a
+// callback that may need one; the state says instead that a start or a stop is under way.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}
 
   // Adds the server's event notices, unless the count is negative.
   void SetAlarmDevices(const void* devices, int count);
-  // The library's result. A start while the work runs, and a stop while it does not, give 1
-  // without asking the library.
+  // The library's result. A start while the work runs or a start or stop is under way, and a stop
+  // while it does not run, give 1 without asking the library. A stop waits for a start under way,
+  // which waits for no callback.
   int StartWorking();
-  int StopWorking();
-  bool Stop() override { return StopWorking() == 0; }
+  int StopWorking() { return EndWork(Work::kStarting); }
+  // For the close: it also waits for a stop under way, so that no work outlives the handle.
+  bool Stop() override { return EndWork(Work::kStopping) == 0; }
 
   Callback<TOLVANE_AlarmCB> onAlarm;
 
  private:
-  void OnData(const void* record, int length) override;
+  enum class Work { kIdle, kStarting, kWorking, kStopping };
 
-  // Held through the library's start and stop, so that its work and the flag agree.
-  CMutexLock lock_;
-  bool working_ = false;  // from a start that the library took to the next stop
+  void OnData(const void* record, int length) override;
+  // Waits while the work is in `until` or a start is under way, then stops what runs.
+  int EndWork(Work until);
+  void Become(Work work);
+
+  std::mutex mutex_;  // guards work_
+  std::condition_variable changed_;
+  Work work_ = Work::kIdle;  // kWorking from a start that the library took to the next stop
 };
 
 }  // namespace tolvane
