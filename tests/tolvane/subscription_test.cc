@@ -13,6 +13,19 @@ namespace {
 
 using Kind = Server::Subscription;
 
+// The calls to the subscription library for subscriptions of `type` that are among `wanted`, oldest
+// first.
+Events Calls(int type, const std::set<std::string>& wanted) {
+  char text[4096];
+  PELVARIN_GetCalls(type, text, sizeof text);
+  std::istringstream calls(text);
+  Events found;
+  for (std::string call; calls >> call;) {
+    if (wanted.contains(call)) found.push_back(call);
+  }
+  return found;
+}
+
 class SubscriptionTest : public LoggedInTest {
  protected:
   SubscriptionTest() { PELVARIN_ForgetCalls(); }
@@ -26,19 +39,6 @@ class SubscriptionTest : public LoggedInTest {
                              });
     TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
     EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
-  }
-
-  // The calls to the subscription library for subscriptions of `type` that are among `wanted`,
-  // oldest first.
-  static Events Calls(int type, const std::set<std::string>& wanted) {
-    char text[4096];
-    PELVARIN_GetCalls(type, text, sizeof text);
-    std::istringstream calls(text);
-    Events found;
-    for (std::string call; calls >> call;) {
-      if (wanted.contains(call)) found.push_back(call);
-    }
-    return found;
   }
 };
 
@@ -172,32 +172,56 @@ TEST_F(SubscriptionTest, AlarmStartsAndStopsFromTwoThreadsReachTheLibraryInTurn)
   }
 }
 
-// A callback may start its own subscription while a host thread stops it: the start gives 1 at
+// A callback that starts its own subscription while a host thread stops it: the start gives 1 at
 // once, without the library, and the stop that waits for the callback ends.
+struct StartDuringAStop {
+  // The first callback waits until the stop has reached the library.
+  void Arrive() {
+    if (arrived.exchange(true)) return;
+    WaitUntil([&] { return !Calls(type, {"StopWork"}).empty(); });
+    started = start(handle);
+  }
+
+  // Once the server has the list, pushes a record and stops while its callback waits.
+  void Check(Server& server, Kind kind, const Events& list, size_t size) {
+    ASSERT_TRUE(test_clock::AdvanceUntil(50ms, [&] { return server.Subscribed(kind) == list; }));
+    server.Push(kind, Field(Xs(31), size));
+    ASSERT_TRUE(WaitUntil([&] { return arrived.load(); }));
+    EXPECT_EQ(hang_limit::ReturnsOrEnd("the stop", [&] { return stop(handle); }), 0);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Calls(type, {"StartWork", "StopWork"}), (Events{"StartWork", "StopWork"}));
+  }
+
+  int type;
+  int(TOLVANE_CALL* start)(TOLVANE_HANDLE);
+  int(TOLVANE_CALL* stop)(TOLVANE_HANDLE);
+  TOLVANE_HANDLE handle = nullptr;
+  std::atomic<bool> arrived = false;
+  std::atomic<int> started = -1;
+};
+
 TEST_F(SubscriptionTest, AnAlarmCallbackThatStartsItsOwnSubscriptionDuringAStopLetsTheStopEnd) {
-  struct Context {
-    TOLVANE_HANDLE handle = nullptr;
-    std::atomic<bool> arrived = false;
-    std::atomic<int> started = -1;
-  } context;
+  StartDuringAStop during{PELVARIN_ALARMS, TOLVANE_VAStartVAChan, TOLVANE_VAStopVAChan};
   TOLVANE_VAOpenVehiAlarm(&handle_);
-  context.handle = handle_;
-  TOLVANE_VASetAlarmInfoCB(
-      handle_, &context, [](const _GPSVehicleAlarm*, int, void* user) TOLVANE_CALL {
-        auto& self = *static_cast<Context*>(user);
-        if (self.arrived.exchange(true)) return;
-        WaitUntil([] { return !Calls(PELVARIN_ALARMS, {"StopWork"}).empty(); });
-        self.started = TOLVANE_VAStartVAChan(self.handle);
-      });
+  during.handle = handle_;
+  TOLVANE_VASetAlarmInfoCB(handle_, &during,
+                           [](const _GPSVehicleAlarm*, int, void* user)
+                               TOLVANE_CALL { static_cast<StartDuringAStop*>(user)->Arrive(); });
   TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
   ASSERT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
-  ASSERT_TRUE(WaitUntil([&] { return server_.Subscribed(Kind::kAlarms).has_value(); }));
-  server_.Push(Kind::kAlarms, Field(Xs(31), 748));
-  ASSERT_TRUE(WaitUntil([&] { return context.arrived.load(); }));
+  during.Check(server_, Kind::kAlarms, {Xs(31), "@@NOTIFY_EVENT@@"}, 748);
+}
 
-  EXPECT_EQ(hang_limit::ReturnsOrEnd("the stop", [&] { return TOLVANE_VAStopVAChan(handle_); }), 0);
-  EXPECT_EQ(context.started, 1);
-  EXPECT_EQ(Calls(PELVARIN_ALARMS, {"StartWork", "StopWork"}), (Events{"StartWork", "StopWork"}));
+TEST_F(SubscriptionTest, AStateCallbackThatStartsItsOwnSubscriptionDuringAStopLetsTheStopEnd) {
+  StartDuringAStop during{PELVARIN_RUNNING_STATUS, TOLVANE_VRStartVRChan, TOLVANE_VRStopVRChan};
+  TOLVANE_VROpenVehiRun(&handle_);
+  during.handle = handle_;
+  TOLVANE_VRSetRunningCB(handle_, &during, [](const _GPSVehicleState*, void* user) TOLVANE_CALL {
+    static_cast<StartDuringAStop*>(user)->Arrive();
+  });
+  TOLVANE_VRAddDevice(handle_, 1, Xs(31).c_str());
+  ASSERT_EQ(TOLVANE_VRStartVRChan(handle_), 0);
+  during.Check(server_, Kind::kStates, {Xs(31)}, sizeof(_GPSVehicleState));
 }
 
 TEST_F(SubscriptionTest, AStateListThatGetsNoArrayIsOfferedAgain) {

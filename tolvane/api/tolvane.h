@@ -12,7 +12,7 @@
  * its own, and counts as started until Stop, even after its last message. Stop ends every wait for
  * the network within moments (only the system's look-up of a host name runs to its end), waits for
  * the thread, and is followed by no callback. Close stops first. One handle belongs to one host
- * thread at a time.
+ * thread at a time, unless it is a subscription's (see there).
  *
  * Unloading. Close every handle before the library is unloaded, an upload too after its final
  * message (an FTP upload may still wait for its location): a handle left open may keep a thread at
@@ -137,7 +137,11 @@ TOLVANE_EXPORT TOLVANE_FreePresetGet(const char* devIdno, int value, const char*
 /* ---- Subscriptions ---------------------------------------------------------------------------
  *
  * Open them after the login, whose server they keep. Their callbacks run on a thread of the
- * subscription library. Here and below, `devices` is an array of IDNOs of 32 bytes each. */
+ * subscription library. Here and below, `devices` is an array of IDNOs of 32 bytes each.
+ *
+ * A subscription may be started, stopped and closed from several threads, and started from its own
+ * callback too. A start while it runs, or while a start or a stop is under way, gives 1 at once. A
+ * stop or a close first waits for a start or a stop under way. */
 
 typedef void(TOLVANE_CALL* TOLVANE_RunningCB)(const struct _GPSVehicleState* state, void* user);
 typedef void(TOLVANE_CALL* TOLVANE_RecordCB)(const void* record, void* user);
@@ -163,10 +167,7 @@ TOLVANE_EXPORT TOLVANE_VAOpenVehiAlarm(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_VASetAlarmDevice(TOLVANE_HANDLE handle, const void* devices, int count);
 TOLVANE_EXPORT TOLVANE_VASetAlarmInfoCB(TOLVANE_HANDLE handle, void* user,
                                         TOLVANE_AlarmCB callback);
-/* The subscription library's result. While the work runs, or while another thread starts or stops
- * it, 1 at once without asking the library; so also from the handle's own callback during a stop.
- * Starts and stops may come from several threads: a stop waits for a start under way, and a close
- * for a start or a stop. */
+/* The subscription library's result, or 1 without asking it (see above). */
 TOLVANE_EXPORT TOLVANE_VAStartVAChan(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_VAStopVAChan(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_VACloseVehiAlarm(TOLVANE_HANDLE handle);

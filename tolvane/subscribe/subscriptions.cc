@@ -62,17 +62,20 @@ bool CIVRVehiRun::DelDevice(int id) {
 }
 
 bool CIVRVehiRun::Start() {
-  if (IsStarted()) return false;
-  StartWork();
-  if (Job::Start()) return true;
-  StopWork();
-  return false;
+  return turns_.Start([this] {
+    StartWork();
+    if (Job::Start()) return 0;
+    StopWork();
+    return 1;
+  }) == 0;
 }
 
 bool CIVRVehiRun::Stop() {
-  if (!Job::Stop()) return false;
-  StopWork();
-  return true;
+  return turns_.Stop([this] {
+    if (!Job::Stop()) return 1;
+    StopWork();
+    return 0;
+  }) == 0;
 }
 
 void CIVRVehiRun::Run() {
@@ -103,37 +106,6 @@ void CIVAVehiAlarm::SetAlarmDevices(const void* devices, int count) {
   }
   if (count >= 0) list.push_back(DeviceEntry(kEventNotices));
   SetDevices(list);
-}
-
-int CIVAVehiAlarm::StartWorking() {
-  {
-    const std::lock_guard guard(mutex_);
-    if (work_ != Work::kIdle) return 1;
-    work_ = Work::kStarting;
-  }
-  const int result = StartWork();
-  Become(result == 0 ? Work::kWorking : Work::kIdle);
-  return result;
-}
-
-int CIVAVehiAlarm::EndWork(Work until) {
-  {
-    std::unique_lock guard(mutex_);
-    changed_.wait(guard, [&] { return work_ != Work::kStarting && work_ != until; });
-    if (work_ != Work::kWorking) return 1;
-    work_ = Work::kStopping;
-  }
-  const int result = StopWork();
-  Become(Work::kIdle);
-  return result;
-}
-
-void CIVAVehiAlarm::Become(Work work) {
-  {
-    const std::lock_guard guard(mutex_);
-    work_ = work;
-  }
-  changed_.notify_all();
 }
 
 void CIVAVehiAlarm::OnData(const void* record, int length) {

@@ -2,14 +2,13 @@
 // library's thread and go to the host uncopied, with no lock held.
 #pragma once
 
-#include <condition_variable>
 #include <map>
-#include <mutex>
 
 #include "outside/pelvarin.h"
 #include "records/wire.h"
 #include "tolvane/api/tolvane.h"
 #include "tolvane/session/host_object.h"
+#include "tolvane/subscribe/work_turns.h"
 #include "tolvane/wire/bytes.h"
 
 namespace tolvane {
@@ -39,7 +38,8 @@ class CSubscribeBase {
 };
 
 // Running states. Its thread hands the device list over once a second, if that has changed. The
-// library's work runs while the thread does.
+// library's work runs while the thread does. Starts, stops and a close are safe from several
+// threads, a start also from its own callback.
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
@@ -48,6 +48,7 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   bool AddDevice(int id, const char* devIdno);
   bool DelDevice(int id);
 
+  // False while it runs, or while a start or a stop is under way.
   bool Start();
   bool Stop() override;
 
@@ -58,41 +59,36 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   void Run() override;
   void OnData(const void* record, int length) override;
 
+  WorkTurns turns_;
   CMutexLock lock_;
   std::map<int, _tagSubsDevInfo> devices_;
   bool changed_ = true;  // until the library has taken the list
 };
 
-// Alarms. Starts, stops and a close are safe from several host threads, and a start also from its
-// own callback. No lock is held while the library starts or stops, because a stop waits for a
-// callback that may need one; the state says instead that a start or a stop is under way.
+// Alarms. Starts, stops and a close are safe from several threads, a start also from its own
+// callback.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}
 
   // Adds the server's event notices, unless the count is negative.
   void SetAlarmDevices(const void* devices, int count);
-  // The library's result. A start while the work runs or a start or stop is under way, and a stop
-  // while it does not run, give 1 without asking the library. A stop waits for a start under way,
-  // which waits for no callback.
-  int StartWorking();
-  int StopWorking() { return EndWork(Work::kStarting); }
-  // For the close: it also waits for a stop under way, so that no work outlives the handle.
-  bool Stop() override { return EndWork(Work::kStopping) == 0; }
+  // The library's result. A start while the work runs or a start or a stop is under way, and a
+  // stop while it does not run, give 1 without asking the library.
+  int StartWorking() {
+    return turns_.Start([this] { return StartWork(); });
+  }
+  int StopWorking() {
+    return turns_.Stop([this] { return StopWork(); });
+  }
+  bool Stop() override { return StopWorking() == 0; }
 
   Callback<TOLVANE_AlarmCB> onAlarm;
 
  private:
-  enum class Work { kIdle, kStarting, kWorking, kStopping };
-
   void OnData(const void* record, int length) override;
-  // Waits while the work is in `until` or a start is under way, then stops what runs.
-  int EndWork(Work until);
-  void Become(Work work);
 
-  std::mutex mutex_;  // guards work_
-  std::condition_variable changed_;
-  Work work_ = Work::kIdle;  // kWorking from a start that the library took to the next stop
+  WorkTurns turns_;
 };
 
 }  // namespace tolvane
