@@ -18,15 +18,37 @@ class RequestTest : public LoggedInTest {
   // Runs the open request against this reply, to its last notice.
   Events Run(Command command, const std::string& reply, size_t notices, Form form = kSized) {
     server_.Script(command, {.payload = reply});
-    if (form == kPlain) TOLVANE_DOWNRegAppInfoCB(handle_, user_, Recorder::OnNotice);
-    if (form == kSized) TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
-    if (form == kTyped) TOLVANE_RMSetRemindInfoCB(handle_, user_, Recorder::OnTyped);
-    EXPECT_EQ(TOLVANE_DOWNStartAppInfo(handle_), 0);
+    Start(form);
     const Events events = events_->After(notices);
     Finish();
     return events;
   }
+
+  // Sets the open request's callback of that form, and starts it.
+  void Start(Form form) {
+    if (form == kPlain) TOLVANE_DOWNRegAppInfoCB(handle_, user_, Recorder::OnNotice);
+    if (form == kSized) TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
+    if (form == kTyped) TOLVANE_RMSetRemindInfoCB(handle_, user_, Recorder::OnTyped);
+    EXPECT_EQ(TOLVANE_DOWNStartAppInfo(handle_), 0);
+  }
+
+  // Opens a download and starts it, for a table.
+  std::function<void()> Download(std::function<void(TOLVANE_HANDLE*)> open, Form form = kSized) {
+    return [this, open, form] {
+      open(&handle_);
+      Start(form);
+    };
+  }
+  std::function<void()> Batch() {
+    return [this] { TOLVANE_MCDownBatchData(0, user_, Recorder::OnSized, &handle_); };
+  }
 };
+
+void OpenOnline(TOLVANE_HANDLE* handle) { TOLVANE_CUOpenOnlineStatusQuery(handle, "user", 0); }
+void OpenUserListEx(TOLVANE_HANDLE* handle) { TOLVANE_USROpenDownUsrListEx(handle, 9, 0); }
+auto OpenReminders(int kind) {
+  return [kind](TOLVANE_HANDLE* handle) { TOLVANE_RMOpenRemindInfo(handle, kind, nullptr); };
+}
 
 const std::string kFleet = Records("g", 104) + Records("vw", 856) + Records("r", 960);
 const std::string kFleetCounts = Int(1) + Int(2) + Int(1);
@@ -40,6 +62,10 @@ TEST_F(RequestTest, EachDownloadSendsItsRequestAndCutsItsReply) {
   const std::string markers = Records("mn", 672) + Records("l", 220'672);
   const std::string batch = Field(Int(0x80000005) + Word(2) + Word(9) + Word(3), 68) +
                             Field(Word(1) + Word(9) + Word(2), 64);
+  const auto twoStates = [](TOLVANE_HANDLE* h) {
+    TOLVANE_DEVOpenDevStatusDown(h);
+    TOLVANE_DEVSetStatusDevice(*h, kDevices.data(), 2);
+  };
   const struct {
     Command command;
     std::function<void(TOLVANE_HANDLE*)> open;
@@ -48,6 +74,7 @@ TEST_F(RequestTest, EachDownloadSendsItsRequestAndCutsItsReply) {
     Form form = kSized;
   } cases[] = {
       {{6, 17}, TOLVANE_DOWNOpenAppInfo, Field("quarlix", 260), "a", {"1:a/324", "3/4"}},
+      {{6, 17}, TOLVANE_DOWNOpenAppInfo, Field("quarlix", 260), "", {"1/324", "3/4"}},
       {{6, 3},
        TOLVANE_DEVOpenArmShieldDown,
        "",
@@ -82,6 +109,12 @@ TEST_F(RequestTest, EachDownloadSendsItsRequestAndCutsItsReply) {
        {"1:a#0", "1:b#1", "1:c#2", "1:d#3", "1:e#4", "1:f#5", "1#6", "1:h#7", "3#-1"},
        kTyped},
       {{6, 49}, TOLVANE_DEVOpenUserInfoDown, Int(0), Int(0x20) + Xs(20), {"3#-1"}, kTyped},
+      {{6, 49},
+       TOLVANE_DEVOpenUserInfoDown,
+       Int(0),
+       Int(0x50) + Records("e", 4) + Int(0),
+       {"1:e#4", "3#-1"},
+       kTyped},
       {{6, 52},
        [](auto h) { TOLVANE_USROpenDownUsrList(h, 9, 0); },
        Int(9),
@@ -92,23 +125,9 @@ TEST_F(RequestTest, EachDownloadSendsItsRequestAndCutsItsReply) {
        Int(9),
        Field(Int(1) + Int(1), 20) + Xs(68) + Records("c", 104),
        {"7:x/68", "8:c/104", "3/4"}},
-      {{2, 13},
-       [](auto h) {
-         TOLVANE_DEVOpenDevStatusDown(h);
-         TOLVANE_DEVSetStatusDevice(*h, kDevices.data(), 2);
-       },
-       list,
-       Records("abc", 104),
-       {"1:a", "1:b", "3"},
-       kPlain},
-      {{2, 13},
-       [](auto h) {
-         TOLVANE_DEVOpenDevStatusDown(h);
-         TOLVANE_DEVSetStatusDevice(*h, kDevices.data(), 2);
-       },
-       list,
-       Xs(200),
-       {"1:x/104", "3/4"}},
+      {{2, 13}, twoStates, list, Records("abc", 104), {"1:a", "1:b", "3"}, kPlain},
+      {{2, 13}, twoStates, list, Records("a", 104) + "bc", {"1:a", "3"}, kPlain},
+      {{2, 13}, twoStates, list, Xs(200), {"1:x/104", "3/4"}},
       {{6, 72},
        [](auto h) {
          TOLVANE_OFLOpenGetFileInfo(h);
@@ -198,8 +217,9 @@ TEST_F(RequestTest, EachDownloadSendsItsRequestAndCutsItsReply) {
   EXPECT_EQ(Received({2, 98})[0].payload, Field("\x07\0\0\x80\x48\0\x08\0\x0C"s, 68));
 }
 
-// Records of no bytes are handed on as many as the count says, each where the records would
-// begin, and the walk goes on behind them.
+// An empty reply is an empty list, and a reply that ends before a part that may be missing gives
+// what comes before it. Records of no bytes are handed on as many as the count says, each where the
+// records would begin, and the walk goes on behind them.
 TEST_F(RequestTest, RepliesWithoutRecordBytesSucceed) {
   TOLVANE_SetRecntCount(0);  // so that a failure cannot be hidden by a second try
   const struct {
@@ -208,45 +228,35 @@ TEST_F(RequestTest, RepliesWithoutRecordBytesSucceed) {
     std::string reply;
     Events notices;
   } cases[] = {
+      {{6, 21}, Download(TOLVANE_DEVOpenMapTabDown), "", {"3/4"}},
+      {{6, 49}, Download(TOLVANE_DEVOpenUserInfoDown, kTyped), "", {"3#-1"}},
+      {{6, 92}, Download(OpenUserListEx), "", {"3/4"}},
+      {{6, 72}, Download(TOLVANE_OFLOpenGetFileInfo, kPlain), "", {"3"}},
+      {{6, 74}, Download(TOLVANE_OFLOpenGetDevOflTask), "", {"3/4"}},
+      {{6, 90}, Download(OpenReminders(2), kTyped), "", {"3#-1"}},
+      {{6, 96}, Download(OpenOnline), "abc", {"3/4"}},
+      {{6, 96}, Download(OpenOnline), Int(1) + Xs(160) + Int(2) + Int(352), {"1:x/160", "3/4"}},
+      {{2, 98}, Batch(), Xs(131), {"3/4"}},
       {{6, 90},
-       [&] {
-         TOLVANE_RMOpenRemindInfo(&handle_, 5, nullptr);
-         TOLVANE_RMSetRemindInfoCB(handle_, user_, Recorder::OnTyped);
-         TOLVANE_DOWNStartAppInfo(handle_);
-       },
+       Download(OpenReminders(5), kTyped),
        Int(2) + kEnd + Word(1) + Word(1),
        {"1:e#5", "1:e#5", "1:e#0", "3#-1"}},
       {{6, 96},
-       [&] {
-         TOLVANE_CUOpenOnlineStatusQuery(&handle_, "user", 0);
-         TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
-         TOLVANE_DOWNStartAppInfo(handle_);
-       },
+       Download(OpenOnline),
        Int(1) + Xs(160) + Int(2) + Int(0) + "z",
        {"1:x/160", "9/352", "9/352", "3/4"}},
       {{6, 96},
-       [&] {
-         TOLVANE_CUOpenOnlineStatusQuery(&handle_, "user", 0);
-         TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
-         TOLVANE_DOWNStartAppInfo(handle_);
-       },
+       Download(OpenOnline),
        Int(0) + Int(3) + Int(0) + "z",
        {"9/352", "9/352", "9/352", "3/4"}},
       {{2, 98},
-       [&] { TOLVANE_MCDownBatchData(0, user_, Recorder::OnSized, &handle_); },
+       Batch(),
        Field(Int(3) + Word(0) + Word(1), 68) + Field(Word(2) + Word(1), 64) + "b",
        {"10001:b/0", "10001:b/0", "10002:b/1", "3/4"}},
-      {{6, 92},
-       [&] {
-         TOLVANE_USROpenDownUsrListEx(&handle_, 9, 0);
-         TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
-         TOLVANE_DOWNStartAppInfo(handle_);
-       },
-       Int(0) + Int(0),
-       {"3/4"}},
+      {{6, 92}, Download(OpenUserListEx), Int(0) + Int(0), {"3/4"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.command.sub);
+    SCOPED_TRACE(&c - cases);
     server_.Script(c.command, {.payload = c.reply});
     c.start();
     EXPECT_EQ(events_->After(c.notices.size()), c.notices);
@@ -267,6 +277,7 @@ TEST_F(RequestTest, EachSettingSendsItsRequestAtOnce) {
     std::function<int(TOLVANE_NoticeCB)> start;
     std::string request;
     const char* notice;
+    std::string reply = Int(42);
   } cases[] = {
       {54, send(TOLVANE_MCSetDevOliResistance, x, 2), Int(2) + Xs(2128), "1:-"},
       {58, send(TOLVANE_MCSetDevSnapshotPlan, x, 2), Int(2) + Xs(312), "1:-"},
@@ -283,17 +294,20 @@ TEST_F(RequestTest, EachSettingSendsItsRequestAtOnce) {
       {25, send(TOLVANE_CMDAddMapLine, x), Xs(220'672), "id 42"},
       {100, send(TOLVANE_MCAddMapMarkerByStr, "a", nullptr, "bc"),
        Int(1) + "a" + Int(0) + Int(2) + "bc", "id 42"},
+      // A reply too short for an id gives 0.
+      {100, send(TOLVANE_MCAddMapMarkerByStr, "a", nullptr, "bc"),
+       Int(1) + "a" + Int(0) + Int(2) + "bc", "1:-", Word(42)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.sub);
-    server_.Script({6, c.sub}, {.payload = Int(42)});
+    SCOPED_TRACE(&c - cases);
+    server_.Script({6, c.sub}, {.payload = c.reply});
     EXPECT_EQ(c.start([](int message, const void* data, void* user) TOLVANE_CALL {
       if (reinterpret_cast<intptr_t>(data) == 42) return static_cast<Recorder*>(user)->Add("id 42");
       Recorder::OnNotice(message, data, user);
     }),
               0);
     EXPECT_EQ(events_->After(2), (Events{c.notice, "3"}));
-    EXPECT_EQ(Received({6, c.sub})[0].payload, c.request);
+    EXPECT_EQ(Received({6, c.sub}).back().payload, c.request);
     Finish();
   }
 }
@@ -306,19 +320,7 @@ TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
   TOLVANE_SetRecntCount(kTries);
   std::string brokenZip = ZipForm(kFleetCounts, kFleet);
   brokenZip[75] ^= 1;
-  const auto download = [this](std::function<void(TOLVANE_HANDLE*)> open) {
-    return [this, open] {
-      open(&handle_);
-      TOLVANE_DEVRegDevDownDataCBEx(handle_, user_, Recorder::OnSized);
-      TOLVANE_DOWNStartAppInfo(handle_);
-    };
-  };
-  const auto batch = [this] { TOLVANE_MCDownBatchData(0, user_, Recorder::OnSized, &handle_); };
-  const auto fleet = download(TOLVANE_DEVOpenDevDownEx);
-  const auto reminders = [](int kind) {
-    return [kind](TOLVANE_HANDLE* h) { TOLVANE_RMOpenRemindInfo(h, kind, nullptr); };
-  };
-  const auto online = [](TOLVANE_HANDLE* h) { TOLVANE_CUOpenOnlineStatusQuery(h, "user", 0); };
+  const auto fleet = Download(TOLVANE_DEVOpenDevDownEx);
   const struct {
     Command command;
     std::function<void()> start;
@@ -329,14 +331,15 @@ TEST_F(RequestTest, ADamagedReplyDeliversNothingAndEndsTheRequest) {
       {{2, 76}, fleet, Int(1) + Int(-1) + Int(0) + kFleet},
       {{2, 76}, fleet, brokenZip},
       {{2, 76}, fleet, ZipForm(Zeros(12), ZipForm(kFleetCounts, kFleet).substr(12))},
-      {{6, 3}, download(TOLVANE_DEVOpenArmShieldDown), Int(3) + Xs(8)},
-      {{6, 21}, download(TOLVANE_DEVOpenMapTabDown), Int(0) + Int(0) + Int(1) + "no archive"},
-      {{6, 90}, download(reminders(1)), Int(1) + Xs(300) + kEnd + Word(0) + Word(0)},
+      {{2, 91}, Download(TOLVANE_DEVOpenPttDev), ""},
+      {{6, 3}, Download(TOLVANE_DEVOpenArmShieldDown), Int(3) + Xs(8)},
+      {{6, 21}, Download(TOLVANE_DEVOpenMapTabDown), Int(0) + Int(0) + Int(1) + "no archive"},
+      {{6, 90}, Download(OpenReminders(1)), Int(1) + Xs(300) + kEnd + Word(0) + Word(0)},
       // More records of no bytes than the reply has bytes.
-      {{6, 90}, download(reminders(5)), Int(21) + kEnd},
-      {{6, 96}, download(online), Int(0) + Int(INT32_MAX) + Int(0) + "z"},
-      {{2, 98}, batch, Field(Int(1) + Word(10), 68) + Field(Word(1), 64)},
-      {{2, 98}, batch, Field(Int(1) + Word(0), 68) + Field(Word(133), 64)},
+      {{6, 90}, Download(OpenReminders(5)), Int(21) + kEnd},
+      {{6, 96}, Download(OpenOnline), Int(0) + Int(INT32_MAX) + Int(0) + "z"},
+      {{2, 98}, Batch(), Field(Int(1) + Word(10), 68) + Field(Word(1), 64)},
+      {{2, 98}, Batch(), Field(Int(1) + Word(0), 68) + Field(Word(133), 64)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
@@ -401,6 +404,10 @@ TEST_F(V6RequestTest, AnOlderServerIsAskedInItsOwnWay) {
               (Events{"1:g/0", "0:v/0", "0:w/0", "3/4"}));
     EXPECT_EQ(Received({2, sub})[0].payload, Zeros(4));
   }
+  // An empty list is cut short here too.
+  TOLVANE_SetRecntCount(1);
+  TOLVANE_DEVOpenDevDownEx(&handle_);
+  EXPECT_EQ(Run({2, 32}, "", 1), Events{"2:1/4"});
   TOLVANE_VTOpenVehiTrack(&handle_);
   TOLVANE_VTStartVehiTrack(handle_, "DEV1", nullptr, nullptr, 0, 0, 0);
   Received({4, 1});

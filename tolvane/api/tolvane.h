@@ -20,8 +20,16 @@
  * with their threads running, when the host unloads it without ending them: the login thread, from
  * TOLVANE_LoginDirSvr until TOLVANE_LogoutDirSvr or TOLVANE_UnInitialize (a first login that fails
  * ends it sooner), and the command manager, from TOLVANE_MCStartWork or its first command over TCP
- * until TOLVANE_MCStopWork. On Windows, do not log out from a library destructor: a logout waits
- * for the login thread, and no thread can end while the loader holds its lock.
+ * until TOLVANE_MCStopWork. On Windows no thread can end while the loader holds its lock, so a
+ * library destructor there must not make a call that waits for one: TOLVANE_LogoutDirSvr,
+ * TOLVANE_LoginDirSvr or TOLVANE_UnInitialize while the login thread runs; Stop, Close or
+ * TOLVANE_CMDReleaseHandle of a handle whose thread still runs, as a status poll's and a
+ * running-status subscription's do until their stop, and an FTP upload's while it waits for the
+ * location; Stop or Close of a started alarm subscription, which waits for the subscription
+ * library's thread; TOLVANE_MCStopWork while the thread of TOLVANE_MCStartWork runs or a command
+ * over TCP waits for its reply. Stop and Close return at once, and are fine there, for a handle
+ * that is not started or whose thread ended before the unload began (a query's or request's ends
+ * just after its final message).
  *
  * Callbacks. Set them before Start. They run on the object's thread, get their user value back as
  * the last argument, and must not stop or close their own object, which would wait for that very
@@ -350,8 +358,10 @@ TOLVANE_EXPORT TOLVANE_DLCloseGetDevCfg(TOLVANE_HANDLE handle);
 /* ---- One-shot requests --------------------------------------------------------------------------
  *
  * One exchange with the server, tried up to the retry count. The contents of the reply come as
- * notices, then TOLVANE_REQUEST_DONE. A reply that is cut short or damaged gives no notice at all
- * and counts as a failed attempt with error 1.
+ * notices, then TOLVANE_REQUEST_DONE. An empty reply is an empty list; only the vehicle and
+ * push-to-talk lists take it as cut short. A reply that is cut short or damaged gives no notice at
+ * all and counts as a failed attempt with error 1, unless its request below says what such a reply
+ * gives: it then ends in TOLVANE_REQUEST_DONE.
  *
  * Each notice goes to every callback that is set, in the order of the three forms below. Any
  * callback setter, start, stop and close of this section works on any of its handles. */
@@ -396,7 +406,7 @@ TOLVANE_EXPORT TOLVANE_DEVStartPttDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVStopPttDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVClosePttDown(TOLVANE_HANDLE handle);
 
-/* The server's _tagGPSAppInfo. */
+/* The server's _tagGPSAppInfo. A shorter reply, even an empty one, is padded with zeros. */
 TOLVANE_EXPORT TOLVANE_DOWNOpenAppInfo(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_DOWNRegAppInfoCB(TOLVANE_HANDLE handle, void* user,
                                         TOLVANE_NoticeCB callback);
@@ -412,7 +422,8 @@ TOLVANE_EXPORT TOLVANE_DEVStartArmShieldDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVStopArmShieldDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVCloseArmShieldDown(TOLVANE_HANDLE handle);
 
-/* The user's map markers. */
+/* The user's map markers. With a format that is not 0, the triples come up to the first that the
+ * reply does not hold whole. */
 enum {
   TOLVANE_MAP_MARKER = 4, /* _tagGPSMapMarker */
   TOLVANE_MAP_LINE = 5,   /* _tagGPSMapLine */
@@ -427,7 +438,8 @@ TOLVANE_EXPORT TOLVANE_DEVStopMapTabDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVCloseMapTabDown(TOLVANE_HANDLE handle);
 
 /* The user's configuration. Bit n of `items` asks for the item of type n, 0 to 7. It is delivered
- * only when the callback's user value is not null. */
+ * only when the callback's user value is not null. Item 5 is left out when fewer than 28 bytes are
+ * left for it, and item 6 when 4 or fewer are. */
 enum {
   TOLVANE_USER_PRIVILEGES = 1, /* _tagUserPrivilege */
   TOLVANE_USER_MAP = 2,        /* _tagUserMapConfig */
@@ -441,7 +453,8 @@ TOLVANE_EXPORT TOLVANE_DEVStartUserInfoDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVStopUserInfoDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVCloseUserInfoDown(TOLVANE_HANDLE handle);
 
-/* The _GPSVehicleState of each device. A sized callback alone gets all of them at once. */
+/* The _GPSVehicleState of each device, as far as the reply holds whole states. A sized callback
+ * alone gets all of them at once. */
 TOLVANE_EXPORT TOLVANE_DEVOpenDevStatusDown(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_DEVSetStatusDevice(TOLVANE_HANDLE handle, const void* devices,
                                           int deviceCount);
@@ -543,7 +556,8 @@ TOLVANE_EXPORT TOLVANE_RMStartRemindInfo(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_RMStopRemindInfo(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_RMCloseRemindInfo(TOLVANE_HANDLE handle);
 
-/* Who is online: records of 160 bytes, then details of 352. */
+/* Who is online: records of 160 bytes, then details of 352. A reply of fewer than 4 bytes gives
+ * nothing, and one with 8 bytes or fewer behind the records gives no details. */
 enum { TOLVANE_ONLINE_DETAIL = 9 };
 TOLVANE_EXPORT TOLVANE_CUOpenOnlineStatusQuery(TOLVANE_HANDLE* handle, const char* text, int value);
 TOLVANE_EXPORT TOLVANE_CUSetOnlineStatusQueryDataCB(TOLVANE_HANDLE handle, void* user,
@@ -578,13 +592,14 @@ TOLVANE_EXPORT TOLVANE_MCAddDevDloadTask(const void* tasks, int count, void* use
                                          TOLVANE_NoticeCB callback, TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_MCDelDevDloadTask(const int32_t* ids, int count, void* user,
                                          TOLVANE_NoticeCB callback, TOLVANE_HANDLE* handle);
-/* Here `data` is no pointer but the new id itself; 0 when the reply has none. */
+/* Here `data` is no pointer but the new id itself; 0 when the reply is shorter than 4 bytes. */
 TOLVANE_EXPORT TOLVANE_CMDAddMapLine(const void* mapLine, void* user, TOLVANE_NoticeCB callback,
                                      TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_MCAddMapMarkerByStr(const char* text1, const char* text2, const char* text3,
                                            void* user, TOLVANE_NoticeCB callback,
                                            TOLVANE_HANDLE* handle);
-/* Three sets of records, then items of any length. */
+/* Three sets of records, then items of any length. A reply shorter than its head of 132 bytes
+ * gives nothing. */
 enum { TOLVANE_BATCH_FIRST_SET = 10001, TOLVANE_BATCH_ITEM = 10004 };
 TOLVANE_EXPORT TOLVANE_MCDownBatchData(int unused, void* user, TOLVANE_SizedNoticeCB callback,
                                        TOLVANE_HANDLE* handle);
