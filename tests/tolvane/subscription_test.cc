@@ -224,6 +224,86 @@ TEST_F(SubscriptionTest, AStateCallbackThatStartsItsOwnSubscriptionDuringAStopLe
   during.Check(server_, Kind::kStates, {Xs(31)}, sizeof(_GPSVehicleState));
 }
 
+// A close from a second host thread while a first one's stop waits for a callback: the close waits
+// for that stop, and frees the subscription only once the stop is done with it.
+TEST_F(SubscriptionTest, ACloseWaitsForAnotherThreadsStopThatIsUnderWay) {
+  struct Held {
+    // Keeps the library's thread until the test lets it go.
+    void Arrive() {
+      arrived = true;
+      WaitUntil([&] { return released.load(); });
+    }
+    std::atomic<bool> arrived = false;
+    std::atomic<bool> released = false;
+  };
+  const struct {
+    int type;
+    int(TOLVANE_CALL* stop)(TOLVANE_HANDLE);
+    int(TOLVANE_CALL* close)(TOLVANE_HANDLE);
+    // Opens and starts a subscription whose first record arrives in that Held.
+    std::function<void(TOLVANE_HANDLE*, Held*)> start;
+    Kind kind;
+    Events list;
+    size_t size;
+  } cases[] = {
+      {PELVARIN_ALARMS,
+       TOLVANE_VAStopVAChan,
+       TOLVANE_VACloseVehiAlarm,
+       [](TOLVANE_HANDLE* handle, Held* held) {
+         TOLVANE_VAOpenVehiAlarm(handle);
+         TOLVANE_VASetAlarmInfoCB(*handle, held,
+                                  [](const _GPSVehicleAlarm*, int, void* user)
+                                      TOLVANE_CALL { static_cast<Held*>(user)->Arrive(); });
+         TOLVANE_VASetAlarmDevice(*handle, Xs(32).data(), 1);
+         EXPECT_EQ(TOLVANE_VAStartVAChan(*handle), 0);
+       },
+       Kind::kAlarms,
+       {Xs(31), "@@NOTIFY_EVENT@@"},
+       748},
+      {PELVARIN_RUNNING_STATUS,
+       TOLVANE_VRStopVRChan,
+       TOLVANE_VRCloseVehiRun,
+       [](TOLVANE_HANDLE* handle, Held* held) {
+         TOLVANE_VROpenVehiRun(handle);
+         TOLVANE_VRSetRunningCB(*handle, held,
+                                [](const _GPSVehicleState*, void* user)
+                                    TOLVANE_CALL { static_cast<Held*>(user)->Arrive(); });
+         TOLVANE_VRAddDevice(*handle, 1, Xs(31).c_str());
+         EXPECT_EQ(TOLVANE_VRStartVRChan(*handle), 0);
+       },
+       Kind::kStates,
+       {Xs(31)},
+       sizeof(_GPSVehicleState)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    PELVARIN_ForgetCalls();
+    Held held;
+    TOLVANE_HANDLE handle = nullptr;
+    c.start(&handle, &held);
+    ASSERT_TRUE(
+        test_clock::AdvanceUntil(50ms, [&] { return server_.Subscribed(c.kind) == c.list; }));
+    server_.Push(c.kind, Field(Xs(31), c.size));
+    ASSERT_TRUE(WaitUntil([&] { return held.arrived.load(); }));
+    std::atomic<int> stopped = -1;
+    std::atomic<int> closed = -1;
+    std::thread stopper([&] { stopped = c.stop(handle); });
+    EXPECT_TRUE(WaitUntil([&] { return !Calls(c.type, {"StopWork"}).empty(); }));
+    std::thread closer([&] { closed = c.close(handle); });
+    std::this_thread::sleep_for(100ms);  // so that the close waits for the stop
+    held.released = true;
+    hang_limit::ReturnsOrEnd("the stop and the close", [&] {
+      stopper.join();
+      closer.join();
+      return true;
+    });
+    EXPECT_EQ(stopped, 0);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(Calls(c.type, {"StartWork", "StopWork", "CloseSubscribe"}),
+              (Events{"StartWork", "StopWork", "CloseSubscribe"}));
+  }
+}
+
 TEST_F(SubscriptionTest, AStateListThatGetsNoArrayIsOfferedAgain) {
   TOLVANE_VROpenVehiRun(&handle_);
   TOLVANE_VRAddDevice(handle_, 3, "DEV3");

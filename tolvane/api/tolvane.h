@@ -147,9 +147,11 @@ TOLVANE_EXPORT TOLVANE_FreePresetGet(const char* devIdno, int value, const char*
  * Open them after the login, whose server they keep. Their callbacks run on a thread of the
  * subscription library. Here and below, `devices` is an array of IDNOs of 32 bytes each.
  *
- * A subscription may be started, stopped and closed from several threads, and started from its own
+ * A subscription may be started and stopped from several threads, and started from its own
  * callback too. A start while it runs, or while a start or a stop is under way, gives 1 at once. A
- * stop or a close first waits for a start or a stop under way. */
+ * stop or a close first waits for a start or a stop under way. Still, close it only once no other
+ * thread may call on it: a call that meets the close can find it freed. Its own callback may start
+ * it during the close, and gets 1. */
 
 typedef void(TOLVANE_CALL* TOLVANE_RunningCB)(const struct _GPSVehicleState* state, void* user);
 typedef void(TOLVANE_CALL* TOLVANE_RecordCB)(const void* record, void* user);

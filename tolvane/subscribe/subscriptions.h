@@ -38,8 +38,8 @@ class CSubscribeBase {
 };
 
 // Running states. Its thread hands the device list over once a second, if that has changed. The
-// library's work runs while the thread does. Starts, stops and a close are safe from several
-// threads, a start also from its own callback.
+// library's work runs while the thread does. Starts and stops are safe from several threads, a
+// start also from its own callback; a close waits for a start or a stop under way.
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
@@ -65,8 +65,8 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   bool changed_ = true;  // until the library has taken the list
 };
 
-// Alarms. Starts, stops and a close are safe from several threads, a start also from its own
-// callback.
+// Alarms. Starts and stops are safe from several threads, a start also from its own callback; a
+// close waits for a start or a stop under way.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}

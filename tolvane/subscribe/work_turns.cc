@@ -25,11 +25,11 @@ int WorkTurns::Stop(const std::function<int()>& stop) {
   return result;
 }
 
+// Notifies under the lock: a close that the new turn lets go on may free this object at once, so
+// nothing here may touch it once the lock is given up.
 void WorkTurns::Become(Turn turn) {
-  {
-    const std::lock_guard guard(mutex_);
-    turn_ = turn;
-  }
+  const std::lock_guard guard(mutex_);
+  turn_ = turn;
   changed_.notify_all();
 }
 
