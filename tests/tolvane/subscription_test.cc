@@ -26,6 +26,53 @@ Events Calls(int type, const std::set<std::string>& wanted) {
   return found;
 }
 
+// What a test does when the first record of a subscription arrives, on the library's thread.
+struct Arrival {
+  void Note() {
+    if (!arrived.exchange(true)) Arrive();
+  }
+  virtual void Arrive() = 0;
+
+  std::atomic<bool> arrived = false;
+
+ protected:
+  ~Arrival() = default;
+};
+
+// A kind of subscription, for the tests that start and stop it from several threads.
+struct Family {
+  int type;
+  int(TOLVANE_CALL* start)(TOLVANE_HANDLE);
+  int(TOLVANE_CALL* stop)(TOLVANE_HANDLE);
+  int(TOLVANE_CALL* close)(TOLVANE_HANDLE);
+  // Opens a subscription of one device whose records go to the arrival.
+  void (*open)(TOLVANE_HANDLE*, Arrival*);
+  Kind kind;
+  Events list;  // what the server is then subscribed to
+  size_t size;  // of a record
+};
+
+const Family kFamilies[] = {
+    {PELVARIN_ALARMS, TOLVANE_VAStartVAChan, TOLVANE_VAStopVAChan, TOLVANE_VACloseVehiAlarm,
+     [](TOLVANE_HANDLE* handle, Arrival* arrival) {
+       TOLVANE_VAOpenVehiAlarm(handle);
+       TOLVANE_VASetAlarmInfoCB(*handle, arrival,
+                                [](const _GPSVehicleAlarm*, int, void* user)
+                                    TOLVANE_CALL { static_cast<Arrival*>(user)->Note(); });
+       TOLVANE_VASetAlarmDevice(*handle, Xs(32).data(), 1);
+     },
+     Kind::kAlarms, Events{Xs(31), "@@NOTIFY_EVENT@@"}, 748},
+    {PELVARIN_RUNNING_STATUS, TOLVANE_VRStartVRChan, TOLVANE_VRStopVRChan, TOLVANE_VRCloseVehiRun,
+     [](TOLVANE_HANDLE* handle, Arrival* arrival) {
+       TOLVANE_VROpenVehiRun(handle);
+       TOLVANE_VRSetRunningCB(*handle, arrival,
+                              [](const _GPSVehicleState*, void* user)
+                                  TOLVANE_CALL { static_cast<Arrival*>(user)->Note(); });
+       TOLVANE_VRAddDevice(*handle, 1, Xs(31).c_str());
+     },
+     Kind::kStates, Events{Xs(31)}, sizeof(_GPSVehicleState)},
+};
+
 class SubscriptionTest : public LoggedInTest {
  protected:
   SubscriptionTest() { PELVARIN_ForgetCalls(); }
@@ -39,6 +86,16 @@ class SubscriptionTest : public LoggedInTest {
                              });
     TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
     EXPECT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
+  }
+
+  // Opens and starts a subscription, and pushes it a record, which has reached `arrival` on return.
+  void StartUntilARecordArrives(const Family& family, Arrival& arrival, TOLVANE_HANDLE& handle) {
+    family.open(&handle, &arrival);
+    ASSERT_EQ(family.start(handle), 0);
+    ASSERT_TRUE(test_clock::AdvanceUntil(
+        50ms, [&] { return server_.Subscribed(family.kind) == family.list; }));
+    server_.Push(family.kind, Field(Xs(31), family.size));
+    ASSERT_TRUE(WaitUntil([&] { return arrival.arrived.load(); }));
   }
 };
 
@@ -172,124 +229,55 @@ TEST_F(SubscriptionTest, AlarmStartsAndStopsFromTwoThreadsReachTheLibraryInTurn)
   }
 }
 
-// A callback that starts its own subscription while a host thread stops it: the start gives 1 at
-// once, without the library, and the stop that waits for the callback ends.
-struct StartDuringAStop {
-  // The first callback waits until the stop has reached the library.
-  void Arrive() {
-    if (arrived.exchange(true)) return;
-    WaitUntil([&] { return !Calls(type, {"StopWork"}).empty(); });
-    started = start(handle);
+// A callback that starts its own subscription while a host thread stops it gets 1 at once, without
+// the library, and the stop that waits for the callback ends.
+TEST_F(SubscriptionTest, ACallbackThatStartsItsOwnSubscriptionDuringAStopLetsTheStopEnd) {
+  struct StartDuringAStop final : Arrival {
+    // Waits until the stop has reached the library.
+    void Arrive() override {
+      WaitUntil([&] { return !Calls(family->type, {"StopWork"}).empty(); });
+      started = family->start(handle);
+    }
+
+    const Family* family = nullptr;
+    TOLVANE_HANDLE handle = nullptr;
+    std::atomic<int> started = -1;
+  };
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.type);
+    PELVARIN_ForgetCalls();
+    StartDuringAStop during;
+    during.family = &family;
+    ASSERT_NO_FATAL_FAILURE(StartUntilARecordArrives(family, during, during.handle));
+    EXPECT_EQ(hang_limit::ReturnsOrEnd("the stop", [&] { return family.stop(during.handle); }), 0);
+    EXPECT_EQ(during.started, 1);
+    EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork"}), (Events{"StartWork", "StopWork"}));
+    family.close(during.handle);
   }
-
-  // Once the server has the list, pushes a record and stops while its callback waits.
-  void Check(Server& server, Kind kind, const Events& list, size_t size) {
-    ASSERT_TRUE(test_clock::AdvanceUntil(50ms, [&] { return server.Subscribed(kind) == list; }));
-    server.Push(kind, Field(Xs(31), size));
-    ASSERT_TRUE(WaitUntil([&] { return arrived.load(); }));
-    EXPECT_EQ(hang_limit::ReturnsOrEnd("the stop", [&] { return stop(handle); }), 0);
-    EXPECT_EQ(started, 1);
-    EXPECT_EQ(Calls(type, {"StartWork", "StopWork"}), (Events{"StartWork", "StopWork"}));
-  }
-
-  int type;
-  int(TOLVANE_CALL* start)(TOLVANE_HANDLE);
-  int(TOLVANE_CALL* stop)(TOLVANE_HANDLE);
-  TOLVANE_HANDLE handle = nullptr;
-  std::atomic<bool> arrived = false;
-  std::atomic<int> started = -1;
-};
-
-TEST_F(SubscriptionTest, AnAlarmCallbackThatStartsItsOwnSubscriptionDuringAStopLetsTheStopEnd) {
-  StartDuringAStop during{PELVARIN_ALARMS, TOLVANE_VAStartVAChan, TOLVANE_VAStopVAChan};
-  TOLVANE_VAOpenVehiAlarm(&handle_);
-  during.handle = handle_;
-  TOLVANE_VASetAlarmInfoCB(handle_, &during,
-                           [](const _GPSVehicleAlarm*, int, void* user)
-                               TOLVANE_CALL { static_cast<StartDuringAStop*>(user)->Arrive(); });
-  TOLVANE_VASetAlarmDevice(handle_, Xs(32).data(), 1);
-  ASSERT_EQ(TOLVANE_VAStartVAChan(handle_), 0);
-  during.Check(server_, Kind::kAlarms, {Xs(31), "@@NOTIFY_EVENT@@"}, 748);
-}
-
-TEST_F(SubscriptionTest, AStateCallbackThatStartsItsOwnSubscriptionDuringAStopLetsTheStopEnd) {
-  StartDuringAStop during{PELVARIN_RUNNING_STATUS, TOLVANE_VRStartVRChan, TOLVANE_VRStopVRChan};
-  TOLVANE_VROpenVehiRun(&handle_);
-  during.handle = handle_;
-  TOLVANE_VRSetRunningCB(handle_, &during, [](const _GPSVehicleState*, void* user) TOLVANE_CALL {
-    static_cast<StartDuringAStop*>(user)->Arrive();
-  });
-  TOLVANE_VRAddDevice(handle_, 1, Xs(31).c_str());
-  ASSERT_EQ(TOLVANE_VRStartVRChan(handle_), 0);
-  during.Check(server_, Kind::kStates, {Xs(31)}, sizeof(_GPSVehicleState));
 }
 
 // A close from a second host thread while a first one's stop waits for a callback: the close waits
 // for that stop, and frees the subscription only once the stop is done with it.
 TEST_F(SubscriptionTest, ACloseWaitsForAnotherThreadsStopThatIsUnderWay) {
-  struct Held {
+  struct Held final : Arrival {
     // Keeps the library's thread until the test lets it go.
-    void Arrive() {
-      arrived = true;
+    void Arrive() override {
       WaitUntil([&] { return released.load(); });
     }
-    std::atomic<bool> arrived = false;
+
     std::atomic<bool> released = false;
   };
-  const struct {
-    int type;
-    int(TOLVANE_CALL* stop)(TOLVANE_HANDLE);
-    int(TOLVANE_CALL* close)(TOLVANE_HANDLE);
-    // Opens and starts a subscription whose first record arrives in that Held.
-    std::function<void(TOLVANE_HANDLE*, Held*)> start;
-    Kind kind;
-    Events list;
-    size_t size;
-  } cases[] = {
-      {PELVARIN_ALARMS,
-       TOLVANE_VAStopVAChan,
-       TOLVANE_VACloseVehiAlarm,
-       [](TOLVANE_HANDLE* handle, Held* held) {
-         TOLVANE_VAOpenVehiAlarm(handle);
-         TOLVANE_VASetAlarmInfoCB(*handle, held,
-                                  [](const _GPSVehicleAlarm*, int, void* user)
-                                      TOLVANE_CALL { static_cast<Held*>(user)->Arrive(); });
-         TOLVANE_VASetAlarmDevice(*handle, Xs(32).data(), 1);
-         EXPECT_EQ(TOLVANE_VAStartVAChan(*handle), 0);
-       },
-       Kind::kAlarms,
-       {Xs(31), "@@NOTIFY_EVENT@@"},
-       748},
-      {PELVARIN_RUNNING_STATUS,
-       TOLVANE_VRStopVRChan,
-       TOLVANE_VRCloseVehiRun,
-       [](TOLVANE_HANDLE* handle, Held* held) {
-         TOLVANE_VROpenVehiRun(handle);
-         TOLVANE_VRSetRunningCB(*handle, held,
-                                [](const _GPSVehicleState*, void* user)
-                                    TOLVANE_CALL { static_cast<Held*>(user)->Arrive(); });
-         TOLVANE_VRAddDevice(*handle, 1, Xs(31).c_str());
-         EXPECT_EQ(TOLVANE_VRStartVRChan(*handle), 0);
-       },
-       Kind::kStates,
-       {Xs(31)},
-       sizeof(_GPSVehicleState)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.type);
     PELVARIN_ForgetCalls();
     Held held;
     TOLVANE_HANDLE handle = nullptr;
-    c.start(&handle, &held);
-    ASSERT_TRUE(
-        test_clock::AdvanceUntil(50ms, [&] { return server_.Subscribed(c.kind) == c.list; }));
-    server_.Push(c.kind, Field(Xs(31), c.size));
-    ASSERT_TRUE(WaitUntil([&] { return held.arrived.load(); }));
+    ASSERT_NO_FATAL_FAILURE(StartUntilARecordArrives(family, held, handle));
     std::atomic<int> stopped = -1;
     std::atomic<int> closed = -1;
-    std::thread stopper([&] { stopped = c.stop(handle); });
-    EXPECT_TRUE(WaitUntil([&] { return !Calls(c.type, {"StopWork"}).empty(); }));
-    std::thread closer([&] { closed = c.close(handle); });
+    std::thread stopper([&] { stopped = family.stop(handle); });
+    EXPECT_TRUE(WaitUntil([&] { return !Calls(family.type, {"StopWork"}).empty(); }));
+    std::thread closer([&] { closed = family.close(handle); });
     std::this_thread::sleep_for(100ms);  // so that the close waits for the stop
     held.released = true;
     hang_limit::ReturnsOrEnd("the stop and the close", [&] {
@@ -299,7 +287,7 @@ TEST_F(SubscriptionTest, ACloseWaitsForAnotherThreadsStopThatIsUnderWay) {
     });
     EXPECT_EQ(stopped, 0);
     EXPECT_EQ(closed, 0);
-    EXPECT_EQ(Calls(c.type, {"StartWork", "StopWork", "CloseSubscribe"}),
+    EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork", "CloseSubscribe"}),
               (Events{"StartWork", "StopWork", "CloseSubscribe"}));
   }
 }
