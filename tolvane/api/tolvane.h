@@ -149,9 +149,9 @@ TOLVANE_EXPORT TOLVANE_FreePresetGet(const char* devIdno, int value, const char*
  *
  * A subscription may be started and stopped from several threads, and started from its own
  * callback too. A start while it runs, or while a start or a stop is under way, gives 1 at once. A
- * stop or a close first waits for a start or a stop under way. Still, close it only once no other
- * thread may call on it: a call that meets the close can find it freed. Its own callback may start
- * it during the close, and gets 1. */
+ * stop or a close first waits for a start or a stop under way; a stop then gives 1 if the
+ * subscription does not run. Still, close it only once no other thread may call on it: a call that
+ * meets the close can find it freed. Its own callback may start it during the close, and gets 1. */
 
 typedef void(TOLVANE_CALL* TOLVANE_RunningCB)(const struct _GPSVehicleState* state, void* user);
 typedef void(TOLVANE_CALL* TOLVANE_RecordCB)(const void* record, void* user);
@@ -455,8 +455,8 @@ TOLVANE_EXPORT TOLVANE_DEVStartUserInfoDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVStopUserInfoDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVCloseUserInfoDown(TOLVANE_HANDLE handle);
 
-/* The _GPSVehicleState of each device, as far as the reply holds whole states. A sized callback
- * alone gets all of them at once. */
+/* The _GPSVehicleState of each device, as far as the reply holds whole states. While a sized
+ * callback is set, it alone gets them, all at once. */
 TOLVANE_EXPORT TOLVANE_DEVOpenDevStatusDown(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_DEVSetStatusDevice(TOLVANE_HANDLE handle, const void* devices,
                                           int deviceCount);
@@ -527,7 +527,8 @@ TOLVANE_EXPORT TOLVANE_StartUserTransparent(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_StopUserTransparent(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_CloseUserTransparent(TOLVANE_HANDLE handle);
 
-/* Files for offline tasks, 256 bytes each. A null text leaves the text as it is. */
+/* Files for offline tasks, 256 bytes each, as notices of length 0. They come only while a
+ * TOLVANE_NoticeCB is set. A null text leaves the text as it is. */
 TOLVANE_EXPORT TOLVANE_OFLOpenGetFileInfo(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_OFLSetGetFileInfo(TOLVANE_HANDLE handle, int a, int b, int c, int d, int e);
 TOLVANE_EXPORT TOLVANE_OFLSetQueryInfo(TOLVANE_HANDLE handle, const char* text, const void* begin,
@@ -569,7 +570,8 @@ TOLVANE_EXPORT TOLVANE_CUStopOnlineStatusQuery(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_CUCloseOnlineStatusQuery(TOLVANE_HANDLE handle);
 
 /* Requests that start at once. TOLVANE_CMDReleaseHandle stops and frees them. Their one notice has
- * the reply as its data, or null for fuel-sensor tables, snapshot plans and fences. */
+ * the reply as its data, or null for fuel-sensor tables, snapshot plans and fences; for snapshot
+ * plans it comes only when `user` is not null. */
 TOLVANE_EXPORT TOLVANE_CMDReleaseHandle(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_MCSetDevOliResistance(const void* tables, int count, void* user,
                                              TOLVANE_NoticeCB callback, TOLVANE_HANDLE* handle);
