@@ -71,8 +71,9 @@ bool CIVRVehiRun::Start() {
 }
 
 bool CIVRVehiRun::Stop() {
+  // The thread runs from the start that the turns let through until this stop.
   return turns_.Stop([this] {
-    if (!Job::Stop()) return 1;
+    Job::Stop();
     StopWork();
     return 0;
   }) == 0;
