@@ -3,9 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include <latch>
+#include <atomic>
 #include <set>
-#include <stop_token>
 #include <thread>
 
 #include "merova/model/store.h"
@@ -57,18 +56,25 @@ TEST_F(StoreTest, TheLoginCompanyWalkSeesOnePushToTalkListOrTheOtherWhileTheyAre
   fleet.MergeGroups(*listedTeams, Store::Merge::kReplace);
   radios.MergeGroups(*listedHeadOffice, Store::Merge::kReplace);
 
-  std::latch started(1);
-  const std::jthread merges([&](const std::stop_token& stop) {
-    started.count_down();
-    while (!stop.stop_requested()) {
+  // The walks go on while the merges run. Both are counted: a lock that is not fair, as under Wine,
+  // may keep one side from it while the other goes on, but only until that side is done.
+  constexpr int kMerges = 20000;
+  constexpr int kMostWalks = 200000;
+  std::atomic<bool> started = false;
+  std::atomic<bool> merging = true;
+  const std::jthread merges([&] {
+    started = true;
+    for (int merge = 0; merge < kMerges; ++merge) {
       radios.MergeGroups(*listedBranch, Store::Merge::kReplace);
       radios.MergeGroups(*listedHeadOffice, Store::Merge::kReplace);
     }
+    merging = false;
   });
-  started.wait();
-  constexpr int kWalks = 2000;
+  while (!started) std::this_thread::yield();
   std::set<int> found;
-  for (int walk = 0; walk < kWalks; ++walk) found.insert(fleet.FindTopCompanyID(radios));
+  for (int walk = 0; walk < kMostWalks && (walk == 0 || merging); ++walk) {
+    found.insert(fleet.FindTopCompanyID(radios));
+  }
   EXPECT_THAT(found, IsSubsetOf({8, 9}));
 }
 
