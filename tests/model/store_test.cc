@@ -56,8 +56,10 @@ TEST_F(StoreTest, TheLoginCompanyWalkSeesOnePushToTalkListOrTheOtherWhileTheyAre
   fleet.MergeGroups(*listedTeams, Store::Merge::kReplace);
   radios.MergeGroups(*listedHeadOffice, Store::Merge::kReplace);
 
-  // The walks go on while the merges run. Both are counted: a lock that is not fair, as under Wine,
-  // may keep one side from it while the other goes on, but only until that side is done.
+  // The walks go on while the merges run, each side a counted number of times. The walks learn
+  // that the merges have begun from a flag, not from a latch: the Windows toolchain's library
+  // compares a latch's count and then waits without its mutex, so a count-down that lands in
+  // between is lost, and that wait once kept this test from ending.
   constexpr int kMerges = 20000;
   constexpr int kMostWalks = 200000;
   std::atomic<bool> started = false;
