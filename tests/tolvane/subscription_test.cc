@@ -256,17 +256,18 @@ TEST_F(SubscriptionTest, ACallbackThatStartsItsOwnSubscriptionDuringAStopLetsThe
   }
 }
 
+// Keeps the library's thread in the first callback until the test lets it go.
+struct Held final : Arrival {
+  void Arrive() override {
+    WaitUntil([&] { return released.load(); });
+  }
+
+  std::atomic<bool> released = false;
+};
+
 // A close from a second host thread while a first one's stop waits for a callback: the close waits
 // for that stop, and frees the subscription only once the stop is done with it.
 TEST_F(SubscriptionTest, ACloseWaitsForAnotherThreadsStopThatIsUnderWay) {
-  struct Held final : Arrival {
-    // Keeps the library's thread until the test lets it go.
-    void Arrive() override {
-      WaitUntil([&] { return released.load(); });
-    }
-
-    std::atomic<bool> released = false;
-  };
   for (const Family& family : kFamilies) {
     SCOPED_TRACE(family.type);
     PELVARIN_ForgetCalls();
@@ -286,6 +287,42 @@ TEST_F(SubscriptionTest, ACloseWaitsForAnotherThreadsStopThatIsUnderWay) {
       return true;
     });
     EXPECT_EQ(stopped, 0);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork", "CloseSubscribe"}),
+              (Events{"StartWork", "StopWork", "CloseSubscribe"}));
+  }
+}
+
+// A first stop waits for a callback, a second stop waits for the first, and a close comes from a
+// third thread. When the first stop ends, the close must not free the subscription while the
+// second stop still waits in it.
+TEST_F(SubscriptionTest, ACloseWaitsForEveryStopThatHasBegun) {
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.type);
+    PELVARIN_ForgetCalls();
+    Held held;
+    TOLVANE_HANDLE handle = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartUntilARecordArrives(family, held, handle));
+    std::atomic<int> firstStop = -1;
+    std::atomic<int> secondStop = -1;
+    std::atomic<int> closed = -1;
+    std::thread first([&] { firstStop = family.stop(handle); });
+    EXPECT_TRUE(WaitUntil([&] { return !Calls(family.type, {"StopWork"}).empty(); }));
+    std::thread second([&] { secondStop = family.stop(handle); });
+    // So that the second stop, and then the close, wait for the first stop. Should one come late,
+    // the test still passes, but no longer puts the close beside a waiting stop.
+    std::this_thread::sleep_for(100ms);
+    std::thread closer([&] { closed = family.close(handle); });
+    std::this_thread::sleep_for(100ms);
+    held.released = true;
+    hang_limit::ReturnsOrEnd("the stops and the close", [&] {
+      first.join();
+      second.join();
+      closer.join();
+      return true;
+    });
+    EXPECT_EQ(firstStop, 0);
+    EXPECT_EQ(secondStop, 1);
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork", "CloseSubscribe"}),
               (Events{"StartWork", "StopWork", "CloseSubscribe"}));

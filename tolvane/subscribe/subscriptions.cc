@@ -64,7 +64,12 @@ bool CIVRVehiRun::DelDevice(int id) {
 bool CIVRVehiRun::Start() {
   return turns_.Start([this] {
     StartWork();
-    if (Job::Start()) return 0;
+    bool started = false;
+    try {
+      started = Job::Start();
+    } catch (const std::bad_alloc&) {  // no thread, as when the system can make none
+    }
+    if (started) return 0;
     StopWork();
     return 1;
   }) == 0;

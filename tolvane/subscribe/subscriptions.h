@@ -39,7 +39,7 @@ class CSubscribeBase {
 
 // Running states. Its thread hands the device list over once a second, if that has changed. The
 // library's work runs while the thread does. Starts and stops are safe from several threads, a
-// start also from its own callback; a close waits for a start or a stop under way.
+// start also from its own callback; a close waits for every start and stop that has begun.
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
@@ -59,14 +59,14 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   void Run() override;
   void OnData(const void* record, int length) override;
 
-  WorkTurns turns_;
   CMutexLock lock_;
   std::map<int, _tagSubsDevInfo> devices_;
   bool changed_ = true;  // until the library has taken the list
+  WorkTurns turns_;      // last, so that it goes first, once every start and stop has returned
 };
 
 // Alarms. Starts and stops are safe from several threads, a start also from its own callback; a
-// close waits for a start or a stop under way.
+// close waits for every start and stop that has begun.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}
@@ -88,7 +88,7 @@ class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  private:
   void OnData(const void* record, int length) override;
 
-  WorkTurns turns_;
+  WorkTurns turns_;  // last, so that it goes first, once every start and stop has returned
 };
 
 }  // namespace tolvane

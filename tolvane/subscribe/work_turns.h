@@ -11,21 +11,36 @@ namespace tolvane {
 
 class WorkTurns {
  public:
+  WorkTurns() = default;
+  // Waits until every start and stop that has begun has returned: a close that wakes with another
+  // thread's stop could otherwise free what that stop still reads.
+  ~WorkTurns();
+  WorkTurns(const WorkTurns&) = delete;
+  WorkTurns& operator=(const WorkTurns&) = delete;
+
   // 1 at once while the work runs or a start or a stop is under way; otherwise the result of
-  // `start`, which is 0 when the work now runs, and which must not wait for a callback.
+  // `start`, which is 0 when the work now runs, and which must not wait for a callback. A `start`
+  // that throws must leave the work stopped: the turn is then as it was.
   int Start(const std::function<int()>& start);
   // 1 when the work does not run; otherwise the result of `stop`. It first waits for a start or a
-  // stop under way, so that no callback follows its return.
+  // stop under way, so that no callback follows its return. A `stop` that throws leaves the work
+  // counted as running, so that a later stop tries again.
   int Stop(const std::function<int()>& stop);
 
  private:
   enum class Turn { kIdle, kStarting, kWorking, kStopping };
 
-  void Become(Turn turn);
+  // Runs `work` outside the lock in turn `during`, and takes the lock again. When it throws, the
+  // caller leaves with turn `thrown`.
+  int Take(std::unique_lock<std::mutex>& guard, Turn during, Turn thrown,
+           const std::function<int()>& work);
+  // Under the lock, and notifies there: the last thing a caller does here is give the lock up.
+  void Leave(std::unique_lock<std::mutex>& guard, Turn turn);
 
-  std::mutex mutex_;  // guards turn_
+  std::mutex mutex_;  // guards turn_ and inside_
   std::condition_variable changed_;
   Turn turn_ = Turn::kIdle;
+  int inside_ = 0;  // threads in Start or Stop
 };
 
 }  // namespace tolvane
