@@ -12,7 +12,7 @@
  * its own, and counts as started until Stop, even after its last message. Stop ends every wait for
  * the network within moments (only the system's look-up of a host name runs to its end), waits for
  * the thread, and is followed by no callback. Close stops first. One handle belongs to one host
- * thread at a time, unless it is a subscription's (see there).
+ * thread at a time, unless it is a running-status or alarm subscription's (see Subscriptions).
  *
  * Unloading. Close every handle before the library is unloaded, an upload too after its final
  * message (an FTP upload may still wait for its location): a handle left open may keep a thread at
@@ -22,14 +22,14 @@
  * ends it sooner), and the command manager, from TOLVANE_MCStartWork or its first command over TCP
  * until TOLVANE_MCStopWork. On Windows no thread can end while the loader holds its lock, so a
  * library destructor there must not make a call that waits for one: TOLVANE_LogoutDirSvr,
- * TOLVANE_LoginDirSvr or TOLVANE_UnInitialize while the login thread runs; Stop, Close or
- * TOLVANE_CMDReleaseHandle of a handle whose thread still runs, as a status poll's and a
- * running-status subscription's do until their stop, and an FTP upload's while it waits for the
- * location; Stop or Close of a started alarm subscription, which waits for the subscription
+ * TOLVANE_LoginDirSvr, TOLVANE_LoginDirSvrMD5 or TOLVANE_UnInitialize while the login thread runs;
+ * Stop, Close or TOLVANE_CMDReleaseHandle of a handle whose thread still runs, as a status poll's
+ * and a running-status subscription's do until their stop, and an FTP upload's while it waits for
+ * the location; Stop or Close of a started alarm subscription, which waits for the subscription
  * library's thread; TOLVANE_MCStopWork while the thread of TOLVANE_MCStartWork runs or a command
  * over TCP waits for its reply. Stop and Close return at once, and are fine there, for a handle
- * that is not started or whose thread ended before the unload began (a query's or request's ends
- * just after its final message).
+ * that is not started or whose thread ended before the unload began. A query's or request's thread
+ * may still be ending after its final message, so close those handles before the unload begins.
  *
  * Callbacks. Set them before Start. They run on the object's thread, get their user value back as
  * the last argument, and must not stop or close their own object, which would wait for that very
@@ -109,7 +109,10 @@ enum {
 typedef void(TOLVANE_CALL* TOLVANE_LoginCB)(int message, void* user);
 
 TOLVANE_EXPORT TOLVANE_RegLoginMsg(void* user, TOLVANE_LoginCB callback);
-/* Called with 0 when the server's device list has changed. */
+/* Called with 0 when the server's device list has changed. This call waits while that callback
+ * runs on another thread, so the callback must not wait for a thread that may be making it: for
+ * instance, stop or close a handle whose callback sets the device-change callback, or take a lock
+ * that a host thread holds around setting it. */
 TOLVANE_EXPORT TOLVANE_DEVDeviceChangeCB(void* user, TOLVANE_LoginCB callback);
 /* Ends an earlier login and starts this one. While the server is silent, the ports in key LoginPort
  * ("7264;7265") of section CONFIG of the INI file beside the library are tried too. */
@@ -147,11 +150,12 @@ TOLVANE_EXPORT TOLVANE_FreePresetGet(const char* devIdno, int value, const char*
  * Open them after the login, whose server they keep. Their callbacks run on a thread of the
  * subscription library. Here and below, `devices` is an array of IDNOs of 32 bytes each.
  *
- * A subscription may be started and stopped from several threads, and started from its own
- * callback too. A start while it runs, or while a start or a stop is under way, gives 1 at once. A
- * stop or a close first waits for a start or a stop under way; a stop then gives 1 if the
- * subscription does not run. Still, close it only once no other thread may call on it: a call that
- * meets the close can find it freed. Its own callback may start it during the close, and gets 1. */
+ * A running-status or alarm subscription may be started and stopped from several threads, and
+ * started from its own callback too. A start while it runs, or while a start or a stop is under
+ * way, gives 1 at once. A stop first waits for a start or a stop under way, then gives 1 if the
+ * subscription does not run. A close waits until every start and stop that has begun, on any
+ * thread, has returned, and only then frees the object. Still, make no call on the handle once the
+ * close may have freed it. Its own callback may start it during the close, and gets 1. */
 
 typedef void(TOLVANE_CALL* TOLVANE_RunningCB)(const struct _GPSVehicleState* state, void* user);
 typedef void(TOLVANE_CALL* TOLVANE_RecordCB)(const void* record, void* user);
@@ -360,13 +364,14 @@ TOLVANE_EXPORT TOLVANE_DLCloseGetDevCfg(TOLVANE_HANDLE handle);
 /* ---- One-shot requests --------------------------------------------------------------------------
  *
  * One exchange with the server, tried up to the retry count. The contents of the reply come as
- * notices, then TOLVANE_REQUEST_DONE. An empty reply is an empty list; only the vehicle and
- * push-to-talk lists take it as cut short. A reply that is cut short or damaged gives no notice at
- * all and counts as a failed attempt with error 1, unless its request below says what such a reply
- * gives: it then ends in TOLVANE_REQUEST_DONE.
+ * notices, then TOLVANE_REQUEST_DONE. An empty reply is an empty list, unless its request below
+ * says otherwise; the vehicle and push-to-talk lists take it as cut short. A reply that is cut
+ * short or damaged gives no notice at all and counts as a failed attempt with error 1, unless its
+ * request below says what such a reply gives: it then ends in TOLVANE_REQUEST_DONE.
  *
- * Each notice goes to every callback that is set, in the order of the three forms below. Any
- * callback setter, start, stop and close of this section works on any of its handles. */
+ * Each notice goes to every callback that is set, in the order of the three forms below, but the
+ * device states (see there). Any callback setter, start, stop and close of this section works on
+ * any of its handles. */
 
 enum {
   TOLVANE_REQUEST_RECORD = 1, /* unless a request says otherwise */
@@ -440,8 +445,9 @@ TOLVANE_EXPORT TOLVANE_DEVStopMapTabDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVCloseMapTabDown(TOLVANE_HANDLE handle);
 
 /* The user's configuration. Bit n of `items` asks for the item of type n, 0 to 7. It is delivered
- * only when the callback's user value is not null. Item 5 is left out when fewer than 28 bytes are
- * left for it, and item 6 when 4 or fewer are. */
+ * only when the callback's user value is not null; else the reply is not read, and ends in
+ * TOLVANE_REQUEST_DONE whatever it holds. Item 5 is left out when fewer than 28 bytes are left for
+ * it, and item 6 when 4 or fewer are. */
 enum {
   TOLVANE_USER_PRIVILEGES = 1, /* _tagUserPrivilege */
   TOLVANE_USER_MAP = 2,        /* _tagUserMapConfig */
@@ -468,7 +474,8 @@ TOLVANE_EXPORT TOLVANE_DEVStartDevStatusDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVStopDevStatusDown(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVCloseDevStatusDown(TOLVANE_HANDLE handle);
 
-/* The network addresses of devices, 68 bytes each. */
+/* The network addresses of devices, 68 bytes each. A reply whose count is 0 is an empty list,
+ * whatever follows the count. */
 TOLVANE_EXPORT TOLVANE_DEVOpenGetDevIP(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_DEVSetGetDevIPCB(TOLVANE_HANDLE handle, void* user,
                                         TOLVANE_NoticeCB callback);
@@ -477,7 +484,8 @@ TOLVANE_EXPORT TOLVANE_DEVStartGetDevIP(TOLVANE_HANDLE handle, const void* devic
 TOLVANE_EXPORT TOLVANE_DEVStopGetDevIPt(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_DEVCloseGetDevIP(TOLVANE_HANDLE handle);
 
-/* Users, 68 bytes each. The Ex form has notices of its own. */
+/* Users, 68 bytes each. The Ex form has notices of its own. A reply whose count is 0 (in the Ex
+ * form, both counts) is an empty list, whatever follows. */
 enum { TOLVANE_USERS_USER = 7, TOLVANE_USERS_COMPANY = 8 /* _tagGPSDEVGroup */ };
 TOLVANE_EXPORT TOLVANE_USROpenDownUsrList(TOLVANE_HANDLE* handle, int value, int unused);
 TOLVANE_EXPORT TOLVANE_USROpenDownUsrListEx(TOLVANE_HANDLE* handle, int value, int unused);
@@ -528,7 +536,8 @@ TOLVANE_EXPORT TOLVANE_StopUserTransparent(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_CloseUserTransparent(TOLVANE_HANDLE handle);
 
 /* Files for offline tasks, 256 bytes each, as notices of length 0. They come only while a
- * TOLVANE_NoticeCB is set. A null text leaves the text as it is. */
+ * TOLVANE_NoticeCB is set; else the reply is not read, and ends in TOLVANE_REQUEST_DONE whatever it
+ * holds. A null text leaves the text as it is. */
 TOLVANE_EXPORT TOLVANE_OFLOpenGetFileInfo(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_OFLSetGetFileInfo(TOLVANE_HANDLE handle, int a, int b, int c, int d, int e);
 TOLVANE_EXPORT TOLVANE_OFLSetQueryInfo(TOLVANE_HANDLE handle, const char* text, const void* begin,
@@ -569,9 +578,9 @@ TOLVANE_EXPORT TOLVANE_CUStartOnlineStatusQuery(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_CUStopOnlineStatusQuery(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_CUCloseOnlineStatusQuery(TOLVANE_HANDLE handle);
 
-/* Requests that start at once. TOLVANE_CMDReleaseHandle stops and frees them. Their one notice has
- * the reply as its data, or null for fuel-sensor tables, snapshot plans and fences; for snapshot
- * plans it comes only when `user` is not null. */
+/* Requests that start at once. TOLVANE_CMDReleaseHandle stops and frees them. Their one notice,
+ * which an empty reply gives too, has the reply as its data, or null for fuel-sensor tables,
+ * snapshot plans and fences; for snapshot plans it comes only when `user` is not null. */
 TOLVANE_EXPORT TOLVANE_CMDReleaseHandle(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_MCSetDevOliResistance(const void* tables, int count, void* user,
                                              TOLVANE_NoticeCB callback, TOLVANE_HANDLE* handle);
@@ -603,7 +612,8 @@ TOLVANE_EXPORT TOLVANE_MCAddMapMarkerByStr(const char* text1, const char* text2,
                                            void* user, TOLVANE_NoticeCB callback,
                                            TOLVANE_HANDLE* handle);
 /* Three sets of records, then items of any length. A reply shorter than its head of 132 bytes
- * gives nothing. */
+ * gives nothing. Without a callback the reply is not read, and ends in TOLVANE_REQUEST_DONE
+ * whatever it holds. */
 enum { TOLVANE_BATCH_FIRST_SET = 10001, TOLVANE_BATCH_ITEM = 10004 };
 TOLVANE_EXPORT TOLVANE_MCDownBatchData(int unused, void* user, TOLVANE_SizedNoticeCB callback,
                                        TOLVANE_HANDLE* handle);
@@ -719,6 +729,12 @@ TOLVANE_EXPORT TOLVANE_ULGetDestFileFtpInfo(TOLVANE_HANDLE handle, char server[3
  * handle is asked for (`handle` may be null), it must be released too, which also detaches the
  * command's own callback. TOLVANE_MCStopWork voids all messages and handles, and must not be called
  * from a callback; until then the library stays loaded.
+ *
+ * Every callback, a command's own or that of TOLVANE_MCRegMsgCB, runs under the manager's lock,
+ * which the senders, TOLVANE_MCRegMsgCB, TOLVANE_MCReleaseMsg and TOLVANE_MCReleaseHandle take too:
+ * these calls wait while a callback runs on another thread. A callback may still make them itself,
+ * but must not wait for a thread that may be making one: for instance, stop or close a handle whose
+ * callbacks send or release commands, or take a lock that a host thread holds around such a call.
  *
  * Each comment gives the command's type, then its parameters; "&" marks an address. A reply block
  * stays zero unless a reply of just its size came. The blocks are in records/command_blocks.h. */

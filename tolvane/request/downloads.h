@@ -1,4 +1,5 @@
-// The one-shot requests that the host opens, sets up and starts. An empty reply is an empty list.
+// The one-shot requests that the host opens, sets up and starts. An empty reply is an empty list,
+// unless a class says otherwise.
 #pragma once
 
 #include <array>
