@@ -731,10 +731,12 @@ TOLVANE_EXPORT TOLVANE_ULGetDestFileFtpInfo(TOLVANE_HANDLE handle, char server[3
  * from a callback; until then the library stays loaded.
  *
  * Every callback, a command's own or that of TOLVANE_MCRegMsgCB, runs under the manager's lock,
- * which the senders, TOLVANE_MCRegMsgCB, TOLVANE_MCReleaseMsg and TOLVANE_MCReleaseHandle take too:
+ * which the senders, TOLVANE_MCStartWork, TOLVANE_MCRegMsgCB, TOLVANE_MCReleaseMsg and
+ * TOLVANE_MCReleaseHandle take too, and TOLVANE_MCStopWork waits for a running callback to end:
  * these calls wait while a callback runs on another thread. A callback may still make them itself,
- * but must not wait for a thread that may be making one: for instance, stop or close a handle whose
- * callbacks send or release commands, or take a lock that a host thread holds around such a call.
+ * all but TOLVANE_MCStopWork, but must not wait for a thread that may be making one: for instance,
+ * stop or close a handle whose callbacks send or release commands, or take a lock that a host
+ * thread holds around such a call.
  *
  * Each comment gives the command's type, then its parameters; "&" marks an address. A reply block
  * stays zero unless a reply of just its size came. The blocks are in records/command_blocks.h. */
