@@ -186,7 +186,7 @@ TEST(LibraryTest, DigestsIntoTheRoomThatThereIs) {
   EXPECT_EQ(buffer, kDigest + "\0."s);
 }
 
-TEST(LibraryTest, RefusesNullHandles) {
+TEST(LibraryTest, RefusesNullHandlesAndOutPointers) {
   for (const auto call :
        {TOLVANE_VRStartVRChan, TOLVANE_VAStopVAChan, TOLVANE_StopUsrLogQuery,
         TOLVANE_DLStartGetDevCfg, TOLVANE_DOWNStartAppInfo, TOLVANE_MNStopNormalCmd,
@@ -194,6 +194,9 @@ TEST(LibraryTest, RefusesNullHandles) {
     EXPECT_EQ(call(nullptr), 1);
   }
   EXPECT_EQ(TOLVANE_VROpenVehiRun(nullptr), 1);
+  uint16_t port = 0;
+  EXPECT_EQ(TOLVANE_GetSession(nullptr, 40), 1);
+  EXPECT_EQ(TOLVANE_GetGWaySvrAddr(nullptr, 80, &port), 1);
   EXPECT_EQ(TOLVANE_DEVSetCharEx(nullptr, 1), 0);
   EXPECT_EQ(TOLVANE_MCReleaseHandle(nullptr), 0);
 }

@@ -55,6 +55,7 @@ TOLVANE_EXPORT TOLVANE_SetUserSvrInfo(const char* host, uint16_t port) {
 }
 
 TOLVANE_EXPORT TOLVANE_GetSession(char* session, int size) {
+  if (session == nullptr) return kRefused;
   return Guarded([&] { FillField(TextBuffer(session, size), State().session); });
 }
 
