@@ -18,18 +18,19 @@
  * message (an FTP upload may still wait for its location): a handle left open may keep a thread at
  * work in code that is gone, and the process then crashes. Only two things keep the library loaded,
  * with their threads running, when the host unloads it without ending them: the login thread, from
- * TOLVANE_LoginDirSvr until TOLVANE_LogoutDirSvr or TOLVANE_UnInitialize (a first login that fails
- * ends it sooner), and the command manager, from TOLVANE_MCStartWork or its first command over TCP
- * until TOLVANE_MCStopWork. On Windows no thread can end while the loader holds its lock, so a
- * library destructor there must not make a call that waits for one: TOLVANE_LogoutDirSvr,
- * TOLVANE_LoginDirSvr, TOLVANE_LoginDirSvrMD5 or TOLVANE_UnInitialize while the login thread runs;
- * Stop, Close or TOLVANE_CMDReleaseHandle of a handle whose thread still runs, as a status poll's
- * and a running-status subscription's do until their stop, and an FTP upload's while it waits for
- * the location; Stop or Close of a started alarm subscription, which waits for the subscription
- * library's thread; TOLVANE_MCStopWork while the thread of TOLVANE_MCStartWork runs or a command
- * over TCP waits for its reply. Stop and Close return at once, and are fine there, for a handle
- * that is not started or whose thread ended before the unload began. A query's or request's thread
- * may still be ending after its final message, so close those handles before the unload begins.
+ * TOLVANE_LoginDirSvr or TOLVANE_LoginDirSvrMD5 until TOLVANE_LogoutDirSvr or TOLVANE_UnInitialize
+ * (a first login that fails ends it sooner), and the command manager, from TOLVANE_MCStartWork or
+ * its first command over TCP until TOLVANE_MCStopWork. On Windows no thread can end while the
+ * loader holds its lock, so a library destructor there must not make a call that waits for one:
+ * TOLVANE_LogoutDirSvr, TOLVANE_LoginDirSvr, TOLVANE_LoginDirSvrMD5 or TOLVANE_UnInitialize while
+ * the login thread runs; Stop, Close or TOLVANE_CMDReleaseHandle of a handle whose thread still
+ * runs, as a status poll's and a running-status subscription's do until their stop, and an FTP
+ * upload's while it waits for the location; Stop or Close of a started alarm subscription, which
+ * waits for the subscription library's thread; TOLVANE_MCStopWork while the thread of
+ * TOLVANE_MCStartWork runs or a command over TCP waits for its reply. Stop and Close return at
+ * once, and are fine there, for a handle that is not started or whose thread ended before the
+ * unload began. A query's or request's thread may still be ending after its final message, so close
+ * those handles before the unload begins.
  *
  * Callbacks. Set them before Start. They run on the object's thread, get their user value back as
  * the last argument, and must not stop or close their own object, which would wait for that very
