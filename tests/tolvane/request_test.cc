@@ -45,6 +45,7 @@ class RequestTest : public LoggedInTest {
 };
 
 void OpenOnline(TOLVANE_HANDLE* handle) { TOLVANE_CUOpenOnlineStatusQuery(handle, "user", 0); }
+void OpenUserList(TOLVANE_HANDLE* handle) { TOLVANE_USROpenDownUsrList(handle, 9, 0); }
 void OpenUserListEx(TOLVANE_HANDLE* handle) { TOLVANE_USROpenDownUsrListEx(handle, 9, 0); }
 auto OpenReminders(int kind) {
   return [kind](TOLVANE_HANDLE* handle) { TOLVANE_RMOpenRemindInfo(handle, kind, nullptr); };
@@ -254,6 +255,12 @@ TEST_F(RequestTest, RepliesWithoutRecordBytesSucceed) {
        Field(Int(3) + Word(0) + Word(1), 68) + Field(Word(2) + Word(1), 64) + "b",
        {"10001:b/0", "10001:b/0", "10002:b/1", "3/4"}},
       {{6, 92}, Download(OpenUserListEx), Int(0) + Int(0), {"3/4"}},
+      // A count of 0 needs nothing behind it.
+      {{2, 58}, Download(TOLVANE_DEVOpenGetDevIP), Int(0), {"3/4"}},
+      {{6, 52}, Download(OpenUserList), Int(0) + "abc", {"3/4"}},
+      // What no callback that is set would receive is not read.
+      {{6, 49}, Download(TOLVANE_DEVOpenUserInfoDown), "cut", {"3/4"}},
+      {{6, 72}, Download(TOLVANE_OFLOpenGetFileInfo), Int(1) + "cut", {"3/4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
