@@ -2,6 +2,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/clock.h"
 #include "standins/pelvarin/control.h"
@@ -265,67 +266,42 @@ struct Held final : Arrival {
   std::atomic<bool> released = false;
 };
 
-// A close from a second host thread while a first one's stop waits for a callback: the close waits
-// for that stop, and frees the subscription only once the stop is done with it.
-TEST_F(SubscriptionTest, ACloseWaitsForAnotherThreadsStopThatIsUnderWay) {
-  for (const Family& family : kFamilies) {
-    SCOPED_TRACE(family.type);
-    PELVARIN_ForgetCalls();
-    Held held;
-    TOLVANE_HANDLE handle = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartUntilARecordArrives(family, held, handle));
-    std::atomic<int> stopped = -1;
-    std::atomic<int> closed = -1;
-    std::thread stopper([&] { stopped = family.stop(handle); });
-    EXPECT_TRUE(WaitUntil([&] { return !Calls(family.type, {"StopWork"}).empty(); }));
-    std::thread closer([&] { closed = family.close(handle); });
-    std::this_thread::sleep_for(100ms);  // so that the close waits for the stop
-    held.released = true;
-    hang_limit::ReturnsOrEnd("the stop and the close", [&] {
-      stopper.join();
-      closer.join();
-      return true;
-    });
-    EXPECT_EQ(stopped, 0);
-    EXPECT_EQ(closed, 0);
-    EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork", "CloseSubscribe"}),
-              (Events{"StartWork", "StopWork", "CloseSubscribe"}));
-  }
-}
-
-// A first stop waits for a callback, a second stop waits for the first, and a close comes from a
-// third thread. When the first stop ends, the close must not free the subscription while the
-// second stop still waits in it.
+// A first host thread's stop waits for a callback. Then, from other threads, come a close, or a
+// second stop, which waits for the first, and a close. The close waits for every stop that has
+// begun, and frees the subscription only once none of them is inside it any more.
 TEST_F(SubscriptionTest, ACloseWaitsForEveryStopThatHasBegun) {
-  for (const Family& family : kFamilies) {
-    SCOPED_TRACE(family.type);
-    PELVARIN_ForgetCalls();
-    Held held;
-    TOLVANE_HANDLE handle = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartUntilARecordArrives(family, held, handle));
-    std::atomic<int> firstStop = -1;
-    std::atomic<int> secondStop = -1;
-    std::atomic<int> closed = -1;
-    std::thread first([&] { firstStop = family.stop(handle); });
-    EXPECT_TRUE(WaitUntil([&] { return !Calls(family.type, {"StopWork"}).empty(); }));
-    std::thread second([&] { secondStop = family.stop(handle); });
-    // So that the second stop, and then the close, wait for the first stop. Should one come late,
-    // the test still passes, but no longer puts the close beside a waiting stop.
-    std::this_thread::sleep_for(100ms);
-    std::thread closer([&] { closed = family.close(handle); });
-    std::this_thread::sleep_for(100ms);
-    held.released = true;
-    hang_limit::ReturnsOrEnd("the stops and the close", [&] {
-      first.join();
-      second.join();
-      closer.join();
-      return true;
-    });
-    EXPECT_EQ(firstStop, 0);
-    EXPECT_EQ(secondStop, 1);
-    EXPECT_EQ(closed, 0);
-    EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork", "CloseSubscribe"}),
-              (Events{"StartWork", "StopWork", "CloseSubscribe"}));
+  for (const bool secondStop : {false, true}) {
+    for (const Family& family : kFamilies) {
+      SCOPED_TRACE(std::to_string(family.type) + (secondStop ? " with a second stop" : ""));
+      PELVARIN_ForgetCalls();
+      Held held;
+      TOLVANE_HANDLE handle = nullptr;
+      ASSERT_NO_FATAL_FAILURE(StartUntilARecordArrives(family, held, handle));
+      std::atomic<int> stopped = -1;
+      std::atomic<int> stoppedAgain = -1;
+      std::atomic<int> closed = -1;
+      std::vector<std::thread> threads;
+      threads.emplace_back([&] { stopped = family.stop(handle); });
+      EXPECT_TRUE(WaitUntil([&] { return !Calls(family.type, {"StopWork"}).empty(); }));
+      // Each call should wait by the time the next comes. Should one come late, the test still
+      // passes, but without putting the close beside a waiting call.
+      if (secondStop) {
+        threads.emplace_back([&] { stoppedAgain = family.stop(handle); });
+        std::this_thread::sleep_for(100ms);
+      }
+      threads.emplace_back([&] { closed = family.close(handle); });
+      std::this_thread::sleep_for(100ms);
+      held.released = true;
+      hang_limit::ReturnsOrEnd("the stops and the close", [&] {
+        for (std::thread& thread : threads) thread.join();
+        return true;
+      });
+      EXPECT_EQ(stopped, 0);
+      EXPECT_EQ(stoppedAgain, secondStop ? 1 : -1);
+      EXPECT_EQ(closed, 0);
+      EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork", "CloseSubscribe"}),
+                (Events{"StartWork", "StopWork", "CloseSubscribe"}));
+    }
   }
 }
 
