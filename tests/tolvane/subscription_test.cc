@@ -266,29 +266,35 @@ struct Held final : Arrival {
   std::atomic<bool> released = false;
 };
 
-// A first host thread's stop waits for a callback. Then, from other threads, come a close, or a
-// second stop, which waits for the first, and a close. The close waits for every stop that has
+// A first host thread's stop waits for a callback. Then, from other threads, come a close, or
+// further stops, which wait for the first, and a close. The close waits for every stop that has
 // begun, and frees the subscription only once none of them is inside it any more.
 TEST_F(SubscriptionTest, ACloseWaitsForEveryStopThatHasBegun) {
-  for (const bool secondStop : {false, true}) {
+  // The waiters wake together when the first stop ends, and a close that frees the subscription
+  // too early does harm only when it is not the last of them to take the lock. The more stops
+  // wait, the likelier that is.
+  constexpr int kWaitingStops = 7;
+  for (const int waitingStops : {kWaitingStops, 0}) {
     for (const Family& family : kFamilies) {
-      SCOPED_TRACE(std::to_string(family.type) + (secondStop ? " with a second stop" : ""));
+      SCOPED_TRACE(std::to_string(family.type) +
+                   " with waiting stops: " + std::to_string(waitingStops));
       PELVARIN_ForgetCalls();
       Held held;
       TOLVANE_HANDLE handle = nullptr;
       ASSERT_NO_FATAL_FAILURE(StartUntilARecordArrives(family, held, handle));
       std::atomic<int> stopped = -1;
-      std::atomic<int> stoppedAgain = -1;
+      std::atomic<int> stoppedLater = 0;  // the sum of their results, which are 1
       std::atomic<int> closed = -1;
       std::vector<std::thread> threads;
       threads.emplace_back([&] { stopped = family.stop(handle); });
       EXPECT_TRUE(WaitUntil([&] { return !Calls(family.type, {"StopWork"}).empty(); }));
-      // Each call should wait by the time the next comes. Should one come late, the test still
-      // passes, but without putting the close beside a waiting call.
-      if (secondStop) {
-        threads.emplace_back([&] { stoppedAgain = family.stop(handle); });
-        std::this_thread::sleep_for(100ms);
+      for (int stop = 0; stop < waitingStops; ++stop) {
+        threads.emplace_back([&] { stoppedLater += family.stop(handle); });
       }
+      // The stops should wait by the time the close comes, and the close by the time the callback
+      // ends. Should one come late, the test still passes, but without putting the close beside a
+      // waiting stop.
+      if (waitingStops > 0) std::this_thread::sleep_for(100ms);
       threads.emplace_back([&] { closed = family.close(handle); });
       std::this_thread::sleep_for(100ms);
       held.released = true;
@@ -297,7 +303,7 @@ TEST_F(SubscriptionTest, ACloseWaitsForEveryStopThatHasBegun) {
         return true;
       });
       EXPECT_EQ(stopped, 0);
-      EXPECT_EQ(stoppedAgain, secondStop ? 1 : -1);
+      EXPECT_EQ(stoppedLater, waitingStops);
       EXPECT_EQ(closed, 0);
       EXPECT_EQ(Calls(family.type, {"StartWork", "StopWork", "CloseSubscribe"}),
                 (Events{"StartWork", "StopWork", "CloseSubscribe"}));
