@@ -1,5 +1,7 @@
 #include "tolvane/subscribe/subscriptions.h"
 
+#include <new>
+
 #include "records/field_text.h"
 #include "records/vehicle_alarm.h"
 #include "tolvane/net/trace.h"

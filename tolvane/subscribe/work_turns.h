@@ -30,8 +30,8 @@ class WorkTurns {
  private:
   enum class Turn { kIdle, kStarting, kWorking, kStopping };
 
-  // Runs `work` outside the lock in turn `during`, and takes the lock again. When it throws, the
-  // caller leaves with turn `thrown`.
+  // Runs `work` outside the lock in turn `during`, and takes the lock again. When `work` throws,
+  // it leaves with turn `thrown` instead, and throws on.
   int Take(std::unique_lock<std::mutex>& guard, Turn during, Turn thrown,
            const std::function<int()>& work);
   // Under the lock, and notifies there: the last thing a caller does here is give the lock up.
