@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/hang_limit.h"
 
@@ -33,6 +39,39 @@ TEST(WorkTurnsTest, AStartOrStopThatThrowsLeavesTheTurnAsItWas) {
     return true;
   });
   EXPECT_EQ(calls, "xsxt");
+}
+
+// A call that another thread has begun keeps the owner until it returns, though it waits.
+TEST(WorkTurnsTest, TheOwnerGoesOnlyOnceEveryCallHasReturned) {
+  std::mutex noteLock;
+  std::vector<std::string> notes;
+  const auto note = [&](const char* what) {
+    const std::lock_guard guard(noteLock);
+    notes.emplace_back(what);
+  };
+  auto turns = std::make_unique<WorkTurns>();
+  std::atomic<bool> called = false;
+  std::atomic<bool> released = false;
+  std::thread caller([&, &inner = *turns] {
+    inner.Call([&] {
+      called = true;
+      while (!released) std::this_thread::yield();
+      note("the call returns");
+    });
+  });
+  while (!called) std::this_thread::yield();
+  std::thread owner([&] {
+    turns.reset();
+    note("the owner goes");
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // so that the owner waits
+  released = true;
+  hang_limit::ReturnsOrEnd("the call and the owner", [&] {
+    caller.join();
+    owner.join();
+    return true;
+  });
+  EXPECT_EQ(notes, (std::vector<std::string>{"the call returns", "the owner goes"}));
 }
 
 }  // namespace

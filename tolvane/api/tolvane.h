@@ -164,7 +164,8 @@ typedef void(TOLVANE_CALL* TOLVANE_AlarmCB)(const struct _GPSVehicleAlarm* alarm
                                             void* user);
 
 /* Running states. Devices may be added and removed at any time, from any thread; the list goes to
- * the server once a second. */
+ * the server once a second. A close waits for an addition or a removal that has begun, as it does
+ * for a start or a stop. */
 TOLVANE_EXPORT TOLVANE_VROpenVehiRun(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_VRSetRunningCB(TOLVANE_HANDLE handle, void* user,
                                       TOLVANE_RunningCB callback);

@@ -49,18 +49,24 @@ void WINAPI CSubscribeBase::DataFunction(int, const void* record, int length, in
   static_cast<CSubscribeBase*>(self)->OnData(record, length);
 }
 
+// Each may wait for the thread's lock while a close stops the thread, so the close waits for it.
 bool CIVRVehiRun::AddDevice(int id, const char* devIdno) {
-  const CAutoLock guard(&lock_);
-  const bool added = devices_.emplace(id, DeviceEntry(platform::ViewOf(devIdno, kIdnoSize))).second;
-  changed_ |= added;
-  return added;
+  return turns_.Call([&] {
+    const CAutoLock guard(&lock_);
+    const bool added =
+        devices_.emplace(id, DeviceEntry(platform::ViewOf(devIdno, kIdnoSize))).second;
+    changed_ |= added;
+    return added;
+  });
 }
 
 bool CIVRVehiRun::DelDevice(int id) {
-  const CAutoLock guard(&lock_);
-  const bool removed = devices_.erase(id) != 0;
-  changed_ |= removed;
-  return removed;
+  return turns_.Call([&] {
+    const CAutoLock guard(&lock_);
+    const bool removed = devices_.erase(id) != 0;
+    changed_ |= removed;
+    return removed;
+  });
 }
 
 bool CIVRVehiRun::Start() {

@@ -41,6 +41,17 @@ int WorkTurns::Take(std::unique_lock<std::mutex>& guard, Turn during, Turn throw
   return result;
 }
 
+WorkTurns::Inside::Inside(WorkTurns& turns) : turns_(turns) {
+  const std::lock_guard guard(turns_.mutex_);
+  ++turns_.inside_;
+}
+
+WorkTurns::Inside::~Inside() {
+  const std::lock_guard guard(turns_.mutex_);
+  --turns_.inside_;
+  turns_.changed_.notify_all();
+}
+
 // A close that the new turn lets go on may free this object as soon as the lock is given up, so
 // nothing here may touch it after that.
 void WorkTurns::Leave(std::unique_lock<std::mutex>& guard, Turn turn) {

@@ -1,6 +1,7 @@
 // Starts and stops of one piece of work, from any thread, a start also from a callback of the work
 // itself. No lock is held while the work starts or stops, because a stop may wait for a callback
-// that needs one: the state says instead that a start or a stop is under way.
+// that needs one: the state says instead that a start or a stop is under way. It also counts the
+// owner's other calls that may come from any thread, so that the owner goes only once all are done.
 #pragma once
 
 #include <condition_variable>
@@ -12,8 +13,8 @@ namespace tolvane {
 class WorkTurns {
  public:
   WorkTurns() = default;
-  // Waits until every start and stop that has begun has returned: a close that wakes with another
-  // thread's stop could otherwise free what that stop still reads.
+  // Waits until every start, stop and call that has begun has returned: a close that wakes with
+  // another thread's stop could otherwise free what that stop still reads.
   ~WorkTurns();
   WorkTurns(const WorkTurns&) = delete;
   WorkTurns& operator=(const WorkTurns&) = delete;
@@ -26,8 +27,25 @@ class WorkTurns {
   // stop under way, so that no callback follows its return. A `stop` that throws leaves the work
   // counted as running, so that a later stop tries again.
   int Stop(const std::function<int()>& stop);
+  // Runs `work`, another call on the owner, as one that the destructor waits for.
+  template <class Work>
+  auto Call(Work work) {
+    const Inside inside(*this);
+    return work();
+  }
 
  private:
+  class Inside {
+   public:
+    explicit Inside(WorkTurns& turns);
+    ~Inside();
+    Inside(const Inside&) = delete;
+    Inside& operator=(const Inside&) = delete;
+
+   private:
+    WorkTurns& turns_;
+  };
+
   enum class Turn { kIdle, kStarting, kWorking, kStopping };
 
   // Runs `work` outside the lock in turn `during`, and takes the lock again. When `work` throws,
@@ -40,7 +58,7 @@ class WorkTurns {
   std::mutex mutex_;  // guards turn_ and inside_
   std::condition_variable changed_;
   Turn turn_ = Turn::kIdle;
-  int inside_ = 0;  // threads in Start or Stop
+  int inside_ = 0;  // threads in Start, Stop or Call
 };
 
 }  // namespace tolvane
