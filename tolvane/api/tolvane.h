@@ -12,7 +12,8 @@
  * its own, and counts as started until Stop, even after its last message. Stop ends every wait for
  * the network within moments (only the system's look-up of a host name runs to its end), waits for
  * the thread, and is followed by no callback. Close stops first. One handle belongs to one host
- * thread at a time, unless it is a running-status or alarm subscription's (see Subscriptions).
+ * thread at a time, but for the starts and stops of a running-status or alarm subscription and the
+ * devices of a running-status one, which may come from several (see Subscriptions).
  *
  * Unloading. Close every handle before the library is unloaded, an upload too after its final
  * message (an FTP upload may still wait for its location): a handle left open may keep a thread at

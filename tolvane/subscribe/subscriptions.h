@@ -39,7 +39,8 @@ class CSubscribeBase {
 
 // Running states. Its thread hands the device list over once a second, if that has changed. The
 // library's work runs while the thread does. Starts and stops are safe from several threads, a
-// start also from its own callback; a close waits for every start and stop that has begun.
+// start also from its own callback; a close waits for every start, stop and device change that has
+// begun.
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
@@ -62,7 +63,7 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   CMutexLock lock_;
   std::map<int, _tagSubsDevInfo> devices_;
   bool changed_ = true;  // until the library has taken the list
-  WorkTurns turns_;      // last, so that it goes first, once every start and stop has returned
+  WorkTurns turns_;      // last, so that it goes first, once every call it counts has returned
 };
 
 // Alarms. Starts and stops are safe from several threads, a start also from its own callback; a
