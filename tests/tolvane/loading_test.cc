@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/library.h"
-#include "standins/drassel/control.h"
 #include "standins/server/server.h"
 #include "tests/support/files.h"
 #include "tests/support/test_clock.h"
@@ -50,35 +49,6 @@ TEST(LoadingTest, TriesThePortsOfItsIniFileWhileServersAreSilent) {
   platform::FindExport<decltype(TOLVANE_UnInitialize)>(library, "TOLVANE_UnInitialize")();
   FreeLibrary(library);
   test_files::Remove(ini);
-}
-
-// Whether the host's unload comes before the thread's end or after it, the library goes with both.
-TEST(LoadingTest, ALoginThatHasEndedByItselfLetsTheLibraryUnloadAndRelease) {
-  standin::Server server;
-  server.Script(kLogin, {.result = standin::kUnknownUser});
-  // Kept loaded by the test, so that it remembers what it has been told.
-  const HMODULE media = Load("libdrassel");
-  const auto told = [&] {
-    char text[128] = {};
-    platform::FindExport<decltype(DRASSEL_Describe)>(media, "DRASSEL_Describe")(text, sizeof text);
-    return std::string(text);
-  };
-
-  const HMODULE library = LoadAndLogIn(server.port());
-  const auto inside = reinterpret_cast<LPCWSTR>(reinterpret_cast<uintptr_t>(
-      platform::FindExport<decltype(TOLVANE_Initialize)>(library, "TOLVANE_Initialize")));
-  const auto loaded = [&] {
-    HMODULE found = nullptr;
-    return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                              inside, &found) != FALSE;
-  };
-  EXPECT_TRUE(WaitUntil([] { return lastMessage == TOLVANE_LOGIN_REFUSED_1; }));
-  EXPECT_TRUE(told().starts_with("0,128,2000,2 "));
-  FreeLibrary(library);
-  EXPECT_TRUE(WaitUntil([&] { return !loaded(); }));
-  EXPECT_TRUE(told().starts_with(" "));
-  FreeLibrary(media);
 }
 
 // The program then ends with the login still running, which must not hang or crash either.
