@@ -30,8 +30,9 @@
  * waits for the subscription library's thread; TOLVANE_MCStopWork while the thread of
  * TOLVANE_MCStartWork runs or a command over TCP waits for its reply. Stop and Close return at
  * once, and are fine there, for a handle that is not started or whose thread ended before the
- * unload began. A query's or request's thread may still be ending after its final message, so close
- * those handles before the unload begins.
+ * unload began. The thread of any other handle may still be ending after its final message, and its
+ * Stop and Close wait for it: a query's, a download's or request's, the HTTP command's, an upload's
+ * and a device upgrade's or upload's. So close those handles before the unload begins.
  *
  * Callbacks. Set them before Start. They run on the object's thread, get their user value back as
  * the last argument, and must not stop or close their own object, which would wait for that very
@@ -155,9 +156,12 @@ TOLVANE_EXPORT TOLVANE_FreePresetGet(const char* devIdno, int value, const char*
  * A running-status or alarm subscription may be started and stopped from several threads, and
  * started from its own callback too. A start while it runs, or while a start or a stop is under
  * way, gives 1 at once. A stop first waits for a start or a stop under way, then gives 1 if the
- * subscription does not run. A close waits until every start and stop that has begun, on any
- * thread, has returned, and only then frees the object. Still, make no call on the handle once the
- * close may have freed it. Its own callback may start it during the close, and gets 1. */
+ * subscription does not run. A close frees the object only once no start or stop is running the
+ * subscription library's start or stop and no stop waits behind one. It cannot wait for a call that
+ * has not got so far, so close only once every other thread's call on the handle has returned or
+ * is known to wait behind a start or a stop under way, as a stop does while another thread's stop
+ * waits for a callback that still runs; and begin no call on the handle once a close may run. Its
+ * own callback may start it during the close, and gets 1. */
 
 typedef void(TOLVANE_CALL* TOLVANE_RunningCB)(const struct _GPSVehicleState* state, void* user);
 typedef void(TOLVANE_CALL* TOLVANE_RecordCB)(const void* record, void* user);
@@ -165,8 +169,9 @@ typedef void(TOLVANE_CALL* TOLVANE_AlarmCB)(const struct _GPSVehicleAlarm* alarm
                                             void* user);
 
 /* Running states. Devices may be added and removed at any time, from any thread; the list goes to
- * the server once a second. A close waits for an addition or a removal that has begun, as it does
- * for a start or a stop. */
+ * the server once a second. A close also waits for an addition or a removal under way, but none
+ * waits behind a start or a stop: close only once every other thread's addition and removal has
+ * returned. */
 TOLVANE_EXPORT TOLVANE_VROpenVehiRun(TOLVANE_HANDLE* handle);
 TOLVANE_EXPORT TOLVANE_VRSetRunningCB(TOLVANE_HANDLE handle, void* user,
                                       TOLVANE_RunningCB callback);
@@ -581,9 +586,10 @@ TOLVANE_EXPORT TOLVANE_CUStartOnlineStatusQuery(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_CUStopOnlineStatusQuery(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_CUCloseOnlineStatusQuery(TOLVANE_HANDLE handle);
 
-/* Requests that start at once. TOLVANE_CMDReleaseHandle stops and frees them. Their one notice,
- * which an empty reply gives too, has the reply as its data, or null for fuel-sensor tables,
- * snapshot plans and fences; for snapshot plans it comes only when `user` is not null. */
+/* Requests that start at once. TOLVANE_CMDReleaseHandle stops and frees them. Each but batch data
+ * (see there) gives one notice, which an empty reply gives too. It has the reply as its data, or
+ * null for fuel-sensor tables, snapshot plans and fences; for snapshot plans it comes only when
+ * `user` is not null. */
 TOLVANE_EXPORT TOLVANE_CMDReleaseHandle(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_MCSetDevOliResistance(const void* tables, int count, void* user,
                                              TOLVANE_NoticeCB callback, TOLVANE_HANDLE* handle);
@@ -614,9 +620,9 @@ TOLVANE_EXPORT TOLVANE_CMDAddMapLine(const void* mapLine, void* user, TOLVANE_No
 TOLVANE_EXPORT TOLVANE_MCAddMapMarkerByStr(const char* text1, const char* text2, const char* text3,
                                            void* user, TOLVANE_NoticeCB callback,
                                            TOLVANE_HANDLE* handle);
-/* Three sets of records, then items of any length. A reply shorter than its head of 132 bytes
- * gives nothing. Without a callback the reply is not read, and ends in TOLVANE_REQUEST_DONE
- * whatever it holds. */
+/* Three sets of records, then items of any length. A reply shorter than its head of 132 bytes, an
+ * empty one too, gives no notice and ends in TOLVANE_REQUEST_DONE. Without a callback the reply is
+ * not read, and ends in TOLVANE_REQUEST_DONE whatever it holds. */
 enum { TOLVANE_BATCH_FIRST_SET = 10001, TOLVANE_BATCH_ITEM = 10004 };
 TOLVANE_EXPORT TOLVANE_MCDownBatchData(int unused, void* user, TOLVANE_SizedNoticeCB callback,
                                        TOLVANE_HANDLE* handle);

@@ -39,8 +39,9 @@ class CSubscribeBase {
 
 // Running states. Its thread hands the device list over once a second, if that has changed. The
 // library's work runs while the thread does. Starts and stops are safe from several threads, a
-// start also from its own callback; a close waits for every start, stop and device change that has
-// begun.
+// start also from its own callback. A close waits for a start or a stop that runs the library's, a
+// stop behind one, and a device change under way; the host closes only once every other call has
+// returned or waits so.
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
@@ -66,8 +67,9 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
   WorkTurns turns_;      // last, so that it goes first, once every call it counts has returned
 };
 
-// Alarms. Starts and stops are safe from several threads, a start also from its own callback; a
-// close waits for every start and stop that has begun.
+// Alarms. Starts and stops are safe from several threads, a start also from its own callback. A
+// close waits for a start or a stop that runs the library's, and a stop behind one; the host closes
+// only once every other call has returned or waits so.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}

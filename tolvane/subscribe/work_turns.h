@@ -1,7 +1,8 @@
 // Starts and stops of one piece of work, from any thread, a start also from a callback of the work
 // itself. No lock is held while the work starts or stops, because a stop may wait for a callback
 // that needs one: the state says instead that a start or a stop is under way. It also counts the
-// owner's other calls that may come from any thread, so that the owner goes only once all are done.
+// owner's other calls that may come from any thread, so that the owner goes only once all that it
+// counts are done.
 #pragma once
 
 #include <condition_variable>
@@ -13,8 +14,10 @@ namespace tolvane {
 class WorkTurns {
  public:
   WorkTurns() = default;
-  // Waits until every start, stop and call that has begun has returned: a close that wakes with
-  // another thread's stop could otherwise free what that stop still reads.
+  // Waits until no thread is inside a start, a stop or a call: one that runs `start`, `stop` or
+  // `work`, or a stop that waits behind one. A close that wakes with another thread's stop could
+  // otherwise free what that stop still reads. A thread counts only once it holds the lock, so the
+  // owner's caller must know every other call to have returned or to wait so.
   ~WorkTurns();
   WorkTurns(const WorkTurns&) = delete;
   WorkTurns& operator=(const WorkTurns&) = delete;
