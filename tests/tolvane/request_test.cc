@@ -237,6 +237,7 @@ TEST_F(RequestTest, RepliesWithoutRecordBytesSucceed) {
       {{6, 90}, Download(OpenReminders(2), kTyped), "", {"3#-1"}},
       {{6, 96}, Download(OpenOnline), "abc", {"3/4"}},
       {{6, 96}, Download(OpenOnline), Int(1) + Xs(160) + Int(2) + Int(352), {"1:x/160", "3/4"}},
+      {{2, 98}, Batch(), "", {"3/4"}},
       {{2, 98}, Batch(), Xs(131), {"3/4"}},
       {{6, 90},
        Download(OpenReminders(5), kTyped),

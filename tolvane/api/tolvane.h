@@ -30,9 +30,10 @@
  * waits for the subscription library's thread; TOLVANE_MCStopWork while the thread of
  * TOLVANE_MCStartWork runs or a command over TCP waits for its reply. Stop and Close return at
  * once, and are fine there, for a handle that is not started or whose thread ended before the
- * unload began. The thread of any other handle may still be ending after its final message, and its
- * Stop and Close wait for it: a query's, a download's or request's, the HTTP command's, an upload's
- * and a device upgrade's or upload's. So close those handles before the unload begins.
+ * unload began. The thread of a query, a device-configuration download, a one-shot request, the
+ * HTTP command and every upload, device upgrades and device uploads too, may still be ending after
+ * its final message, and its Stop, Close or TOLVANE_CMDReleaseHandle waits for it. So close those
+ * handles before the unload begins.
  *
  * Callbacks. Set them before Start. They run on the object's thread, get their user value back as
  * the last argument, and must not stop or close their own object, which would wait for that very
@@ -156,12 +157,11 @@ TOLVANE_EXPORT TOLVANE_FreePresetGet(const char* devIdno, int value, const char*
  * A running-status or alarm subscription may be started and stopped from several threads, and
  * started from its own callback too. A start while it runs, or while a start or a stop is under
  * way, gives 1 at once. A stop first waits for a start or a stop under way, then gives 1 if the
- * subscription does not run. A close frees the object only once no start or stop is running the
- * subscription library's start or stop and no stop waits behind one. It cannot wait for a call that
- * has not got so far, so close only once every other thread's call on the handle has returned or
- * is known to wait behind a start or a stop under way, as a stop does while another thread's stop
- * waits for a callback that still runs; and begin no call on the handle once a close may run. Its
- * own callback may start it during the close, and gets 1. */
+ * subscription does not run. A close frees the object only once no start or stop is under way
+ * and no stop waits behind one. It cannot wait for a call that has not got so far, and a call that
+ * is only known to have begun may not have. So close only once every other thread's call on the
+ * handle has returned or is known to wait behind a start or a stop under way, and begin no call on
+ * the handle once a close may run. Its own callback may start it during the close, and gets 1. */
 
 typedef void(TOLVANE_CALL* TOLVANE_RunningCB)(const struct _GPSVehicleState* state, void* user);
 typedef void(TOLVANE_CALL* TOLVANE_RecordCB)(const void* record, void* user);
@@ -587,9 +587,9 @@ TOLVANE_EXPORT TOLVANE_CUStopOnlineStatusQuery(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_CUCloseOnlineStatusQuery(TOLVANE_HANDLE handle);
 
 /* Requests that start at once. TOLVANE_CMDReleaseHandle stops and frees them. Each but batch data
- * (see there) gives one notice, which an empty reply gives too. It has the reply as its data, or
- * null for fuel-sensor tables, snapshot plans and fences; for snapshot plans it comes only when
- * `user` is not null. */
+ * (see there) gives one notice, which an empty reply gives too. It has the reply as its data, the
+ * new id for a map line or marker (see there), or null for fuel-sensor tables, snapshot plans and
+ * fences; for snapshot plans it comes only when `user` is not null. */
 TOLVANE_EXPORT TOLVANE_CMDReleaseHandle(TOLVANE_HANDLE handle);
 TOLVANE_EXPORT TOLVANE_MCSetDevOliResistance(const void* tables, int count, void* user,
                                              TOLVANE_NoticeCB callback, TOLVANE_HANDLE* handle);

@@ -39,9 +39,9 @@ class CSubscribeBase {
 
 // Running states. Its thread hands the device list over once a second, if that has changed. The
 // library's work runs while the thread does. Starts and stops are safe from several threads, a
-// start also from its own callback. A close waits for a start or a stop that runs the library's, a
-// stop behind one, and a device change under way; the host closes only once every other call has
-// returned or waits so.
+// start also from its own callback. A close waits for a start or a stop under way, a stop that
+// waits behind one, and a device change under way; the host closes only once every other call has
+// returned or is known to wait behind a start or a stop.
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
@@ -68,8 +68,8 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
 };
 
 // Alarms. Starts and stops are safe from several threads, a start also from its own callback. A
-// close waits for a start or a stop that runs the library's, and a stop behind one; the host closes
-// only once every other call has returned or waits so.
+// close waits for a start or a stop under way, and a stop that waits behind one; the host closes
+// only once every other call has returned or is known to wait behind a start or a stop.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}
@@ -91,7 +91,7 @@ class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  private:
   void OnData(const void* record, int length) override;
 
-  WorkTurns turns_;  // last, so that it goes first, once every start and stop has returned
+  WorkTurns turns_;  // last, so that it goes first, once every start and stop it counts has left
 };
 
 }  // namespace tolvane
