@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "tests/support/hang_limit.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/wide.h"
+#include "tests/tolvane/thread_presence.h"
 #include "tolvane/api/tolvane.h"
 
 namespace {
@@ -30,7 +30,7 @@ constexpr auto kSettleLimit = 2s;
 
 // A login may outlast its test.
 std::atomic<int> lastMessage;
-std::atomic<pid_t> loginThread;
+std::atomic<thread_presence::Id> loginThread;
 std::atomic<bool> unloading;
 
 HMODULE Load(const char* name) {
@@ -55,10 +55,6 @@ bool IsLoaded(const void* inside) {
 const void* AddressIn(HMODULE module) {
   return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(
       Find<decltype(TOLVANE_Initialize)>(module, "TOLVANE_Initialize")));
-}
-
-bool Runs(pid_t thread) {
-  return access(("/proc/self/task/" + std::to_string(thread)).c_str(), F_OK) == 0;
 }
 
 // How many more thread keys the process could make.
@@ -91,7 +87,7 @@ void WaitAtMost(std::chrono::steady_clock::duration limit, Done done) {
 }
 
 void TOLVANE_CALL NoteMessage(int message, void*) {
-  loginThread = gettid();
+  loginThread = thread_presence::Current();
   lastMessage = message;
 }
 
@@ -140,8 +136,9 @@ TEST(LoadingTest, ALogoutInAPluginsDestructorLetsTheUnloadReturn) {
     ASSERT_TRUE(WaitUntil([&] { return lastMessage == message; }));
 
     UnloadOrEnd(plugin);
-    EXPECT_TRUE(WaitUntil([] { return !Runs(loginThread); }));
-    EXPECT_EQ(server.Requests(kLogout).size(), logouts);
+    EXPECT_TRUE(WaitUntil([] { return !thread_presence::Runs(loginThread); }));
+    EXPECT_TRUE(WaitUntil([&] { return server.Requests(kLogout).size() == logouts; }))
+        << server.Requests(kLogout).size();
     FreeLibrary(library);
     EXPECT_FALSE(IsLoaded(inside));
   }
@@ -180,7 +177,7 @@ TEST(LoadingTest, LoadsAndUnloadsLeaveTheProcessAllItsThreadKeys) {
             "127.0.0.1", server.port(), "", "dispatcher", "", 0);
         ASSERT_TRUE(WaitUntil([&] { return lastMessage == message; }));
         // Also a thread that ends by itself, so that the last unload is the test's own.
-        ASSERT_TRUE(logOut || WaitUntil([] { return !Runs(loginThread); }));
+        ASSERT_TRUE(logOut || WaitUntil([] { return !thread_presence::Runs(loginThread); }));
       }
       if (logOut) {
         Find<decltype(TOLVANE_LogoutDirSvr)>(library, "TOLVANE_LogoutDirSvr")();

@@ -5,6 +5,7 @@
 #include "tests/support/files.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/wide.h"
+#include "tests/tolvane/thread_presence.h"
 #include "tolvane/api/tolvane.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr standin::Command kLogin{1, 1};
 
 // A login may outlast its test.
 std::atomic<int> lastMessage;
+std::atomic<thread_presence::Id> loginThread;
 
 HMODULE Load(const char* name) {
   return LoadLibraryW(
@@ -26,7 +28,10 @@ HMODULE LoadAndLogIn(uint16_t port) {
   platform::FindExport<decltype(TOLVANE_Initialize)>(library, "TOLVANE_Initialize")(0);
   lastMessage = -1;
   platform::FindExport<decltype(TOLVANE_RegLoginMsg)>(library, "TOLVANE_RegLoginMsg")(
-      nullptr, [](int message, void*) TOLVANE_CALL { lastMessage = message; });
+      nullptr, [](int message, void*) TOLVANE_CALL {
+        loginThread = thread_presence::Current();
+        lastMessage = message;
+      });
   platform::FindExport<decltype(TOLVANE_LoginDirSvr)>(library, "TOLVANE_LoginDirSvr")(
       "127.0.0.1", port, "", "dispatcher", "", 0);
   return library;
@@ -46,6 +51,9 @@ TEST(LoadingTest, TriesThePortsOfItsIniFileWhileServersAreSilent) {
                       servers[2].Requests(kLogin).size());
   };
   EXPECT_TRUE(WaitUntil([&] { return counts() == std::tuple(2u, 2u, 3u); }));
+  // The failed login ends its thread, which lets the library go. The test's unload comes after
+  // that, so that the library leaves on this thread and not on that one as it exits.
+  EXPECT_TRUE(WaitUntil([] { return !thread_presence::Runs(loginThread); }));
   platform::FindExport<decltype(TOLVANE_UnInitialize)>(library, "TOLVANE_UnInitialize")();
   FreeLibrary(library);
   test_files::Remove(ini);
