@@ -267,9 +267,9 @@ struct Held final : Arrival {
 };
 
 // A first host thread's stop waits for a callback. Then, from other threads, come a close, or
-// further stops, which wait for the first, and a close. The close waits for every stop that has
-// begun, and frees the subscription only once none of them is inside it any more.
-TEST_F(SubscriptionTest, ACloseWaitsForEveryStopThatHasBegun) {
+// further stops, which wait for the first, and a close. The close waits for the stop under way and
+// every stop behind it, and frees the subscription only once none of them is inside it any more.
+TEST_F(SubscriptionTest, ACloseWaitsForAStopUnderWayAndEveryStopBehindIt) {
   // The waiters wake together when the first stop ends, and a close that frees the subscription
   // too early does harm only when it is not the last of them to take the lock. The more stops
   // wait, the likelier that is.

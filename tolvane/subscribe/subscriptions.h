@@ -41,7 +41,7 @@ class CSubscribeBase {
 // library's work runs while the thread does. Starts and stops are safe from several threads, a
 // start also from its own callback. A close waits for a start or a stop under way, a stop that
 // waits behind one, and a device change under way; the host closes only once every other call has
-// returned or is known to wait behind a start or a stop.
+// returned, or is known to be a start or a stop under way or to wait behind one.
 class CIVRVehiRun final : public Job, private CSubscribeBase {
  public:
   CIVRVehiRun() : CSubscribeBase(PELVARIN_RUNNING_STATUS) {}
@@ -69,7 +69,8 @@ class CIVRVehiRun final : public Job, private CSubscribeBase {
 
 // Alarms. Starts and stops are safe from several threads, a start also from its own callback. A
 // close waits for a start or a stop under way, and a stop that waits behind one; the host closes
-// only once every other call has returned or is known to wait behind a start or a stop.
+// only once every other call has returned, or is known to be a start or a stop under way or to
+// wait behind one.
 class CIVAVehiAlarm final : public HostObject, private CSubscribeBase {
  public:
   CIVAVehiAlarm() : CSubscribeBase(PELVARIN_ALARMS) {}
