@@ -292,8 +292,9 @@ TEST_F(SubscriptionTest, ACloseWaitsForAStopUnderWayAndEveryStopBehindIt) {
         threads.emplace_back([&] { stoppedLater += family.stop(handle); });
       }
       // The stops should wait by the time the close comes, and the close by the time the callback
-      // ends. Should one come late, the test still passes, but without putting the close beside a
-      // waiting stop.
+      // ends; nothing shows when they do, so the sleeps only make it likely. A stop that came after
+      // the close had freed the subscription would run on freed memory, and the sanitizers would
+      // report it.
       if (waitingStops > 0) std::this_thread::sleep_for(100ms);
       threads.emplace_back([&] { closed = family.close(handle); });
       std::this_thread::sleep_for(100ms);

@@ -102,13 +102,14 @@ TEST(ThreadUnloadTest, ALoginThatEndsByItselfLetsTheLibraryUnloadAndReleaseAfter
       EXPECT_TRUE(WaitUntil([] { return !thread_presence::Runs(loginThread); }));
       EXPECT_TRUE(loaded());  // the host's own hold
     }
-    FreeLibrary(library);
+    EXPECT_TRUE(
+        hang_limit::ReturnsOrEnd("the host's unload", [&] { return FreeLibrary(library); }));
     if (hostFirst) {
       EXPECT_TRUE(loaded());  // the thread's hold
       SetUnloadWait(true, true);
     }
     // An unload that hangs holds the loader's lock, which the look-up needs too.
-    EXPECT_TRUE(hang_limit::ReturnsOrEnd("the unload",
+    EXPECT_TRUE(hang_limit::ReturnsOrEnd("the unload, or the library's leaving",
                                          [&] { return WaitUntil([&] { return !loaded(); }); }));
     EXPECT_TRUE(told().starts_with(" "));
   }

@@ -160,9 +160,9 @@ TOLVANE_EXPORT TOLVANE_FreePresetGet(const char* devIdno, int value, const char*
  * subscription does not run. A close frees the object only once no start or stop is under way
  * and no stop waits behind one. It cannot wait for a call that has not got so far, and a call that
  * is only known to have begun may not have. So close only once every other thread's call on the
- * handle has returned, or is known to be a start or a stop under way or to wait behind one, as a
- * stop is while a callback that it waits for still runs; and begin no call on the handle once a
- * close may run. Its own callback may start it during the close, and gets 1. */
+ * handle has returned, or is known to be a start or a stop under way or to wait behind one; and
+ * begin no call on the handle once a close may run. Its own callback may start it during the
+ * close, and gets 1. */
 
 typedef void(TOLVANE_CALL* TOLVANE_RunningCB)(const struct _GPSVehicleState* state, void* user);
 typedef void(TOLVANE_CALL* TOLVANE_RecordCB)(const void* record, void* user);

@@ -17,8 +17,8 @@ class WorkTurns {
   // Waits until no thread is inside a start, a stop or a call: one that runs `start`, `stop` or
   // `work`, or a stop that waits behind one. A close that wakes with another thread's stop could
   // otherwise free what that stop still reads. A thread counts only once it holds the lock, so
-  // whoever destroys the owner must know every other call to have returned, or to be a start or a
-  // stop under way or to wait behind one.
+  // whoever destroys the owner must know every other call to have returned, or to be a start, a
+  // stop or a call under way, or a stop that waits behind one.
   ~WorkTurns();
   WorkTurns(const WorkTurns&) = delete;
   WorkTurns& operator=(const WorkTurns&) = delete;
