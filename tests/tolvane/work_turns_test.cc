@@ -41,7 +41,7 @@ TEST(WorkTurnsTest, AStartOrStopThatThrowsLeavesTheTurnAsItWas) {
   EXPECT_EQ(calls, "xsxt");
 }
 
-// A call that another thread has begun keeps the owner until it returns, though it waits.
+// A call under way on another thread keeps the owner until it returns, though it waits.
 TEST(WorkTurnsTest, TheOwnerGoesOnlyOnceEveryCallHasReturned) {
   std::mutex noteLock;
   std::vector<std::string> notes;
